@@ -1,0 +1,59 @@
+#include "paths.h"
+
+#include <climits>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+std::string env(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? std::string(value) : std::string();
+}
+
+std::string home()
+{
+    std::string h = env("HOME");
+    return h.empty() ? std::string("/") : h;
+}
+} // namespace
+
+std::string applicationFolder()
+{
+    if (std::string overridden = env("CORVANE_APP_DIR"); !overridden.empty())
+        return overridden;
+    char buffer[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (n <= 0)
+        return {};
+    std::string path(buffer, std::size_t(n));
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+std::string commonAppDataFolder()
+{
+    std::string data = env("XDG_DATA_HOME");
+    return data.empty() ? home() + "/.local/share" : data;
+}
+
+std::string tempFolder()
+{
+    std::string tmp = env("TMPDIR");
+    return tmp.empty() ? std::string("/tmp") : tmp;
+}
+
+std::string runtimeFolder()
+{
+    std::string runtime = env("XDG_RUNTIME_DIR");
+    return runtime.empty() ? tempFolder() : runtime;
+}
+
+std::string configFolder()
+{
+    std::string config = env("XDG_CONFIG_HOME");
+    return config.empty() ? home() + "/.config" : config;
+}
+
+} // namespace platform

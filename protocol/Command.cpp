@@ -1,0 +1,35 @@
+#include "Command.h"
+
+int cellCount(const QByteArray& bytes)
+{
+    return (bytes.size() + kCellDataSize - 1) / kCellDataSize;
+}
+
+Command::Command(std::uint16_t code)
+    : _code(code)
+{
+    commandAttributes(code); // rejects codes outside the table now rather than at split time
+}
+
+std::vector<CommandCell>& Command::cells()
+{
+    if (_split)
+        return _cells;
+    _split = true;
+    const int count = cellCount(_data);
+    if (count <= 1) {
+        CommandCell cell(_code);
+        cell.setValue(_value);
+        cell.setData(_data);
+        _cells.push_back(std::move(cell));
+        return _cells;
+    }
+    _cells.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        CommandCell cell(_code);
+        cell.setValue(i == 0 ? _value : static_cast<std::uint16_t>(i));
+        cell.setData(_data.mid(i * kCellDataSize, i == count - 1 ? -1 : kCellDataSize));
+        _cells.push_back(std::move(cell));
+    }
+    return _cells;
+}

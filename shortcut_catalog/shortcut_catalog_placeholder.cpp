@@ -1,0 +1,2 @@
+// Filled by the catalogue work.
+namespace { [[maybe_unused]] int shortcut_catalog_unit = 0; }

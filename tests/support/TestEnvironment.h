@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+namespace corvane::test {
+
+// Points HOME, XDG folders, the application folder and the runtime folder of this test
+// process at a fresh temporary tree, so no test reads or writes the user's real files.
+// Called by the shared test mains before the application object exists.
+void isolateProcess();
+
+// Root of the temporary tree made by isolateProcess().
+QString isolatedRoot();
+
+// The application folder (CORVANE_APP_DIR) of this test process.
+QString appDir();
+
+// Writes settings.ini into folder: discovery to 127.0.0.1 only, no per-adapter broadcasts,
+// and a serial port that is either the given device (a pty the test made) or one that can
+// never be opened.
+void writeLoopbackSettings(const QString& folder, const QString& serialPort = QString(),
+                           int broadcastPort = 61234);
+QString unopenableSerialPort();
+
+// Stand-ins for xdg-open, systemctl, flatpak, snap, gio and kioclient5 are first on PATH;
+// each appends its arguments (tab-separated, one line per call) to standInLog(name).
+void installStandIns();
+QString standInLog(const QString& program);
+
+} // namespace corvane::test
