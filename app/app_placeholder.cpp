@@ -1,0 +1,1 @@
+namespace { [[maybe_unused]] int app_core_unit = 0; }
