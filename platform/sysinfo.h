@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "systemcontext.h"
+
+// Readers behind the system-information answers. Each returns what the Windows source would
+// have: the same unit and an empty text, 0 or no value when nothing can be read. None throws.
+namespace platform {
+
+// Processor name ("model name" of cpuinfo; "Hardware" or "Processor" on ARM).
+std::string processorName(const SystemContext& context = {});
+
+// First thermal zone's temperature in tenths of a kelvin; no value without thermal zones.
+std::optional<int> thermalZoneTenthsKelvin(const SystemContext& context = {});
+
+// Installed memory in bytes (memory blocks, else MemTotal); 0 when unknown.
+std::uint64_t installedMemoryBytes(const SystemContext& context = {});
+
+// MemAvailable in bytes.
+std::optional<std::uint64_t> availableMemoryBytes(const SystemContext& context = {});
+
+struct DiskDrive {
+    std::string name;  // kernel name, e.g. "sda"
+    std::string model; // empty when the drive reports none
+    std::uint64_t sizeBytes = 0;
+};
+
+// Physical disks in name order (no loop, RAM, compressed-RAM, mapper, RAID or optical devices).
+std::vector<DiskDrive> diskDrives(const SystemContext& context = {});
+
+// Free space in percent over all mounted disk file systems.
+std::optional<double> diskFreePercent(const SystemContext& context = {});
+
+struct ProcessorTimes {
+    std::uint64_t total = 0;
+    std::uint64_t idle = 0; // idle + iowait
+};
+
+// The aggregate line of /proc/stat.
+std::optional<ProcessorTimes> readProcessorTimes(const SystemContext& context = {});
+
+// Busy share between two readings in percent; a counter that went backwards counts as no time.
+double processorBusyPercent(const ProcessorTimes& before, const ProcessorTimes& after);
+
+// Samples the processor over the context's window.
+std::optional<double> sampleProcessorBusyPercent(const SystemContext& context = {});
+
+// Board serial and product serial from DMI; each file read on its own, empty when unreadable.
+std::string boardSerialNumber(const SystemContext& context = {});
+std::string productSerialNumber(const SystemContext& context = {});
+
+// PRETTY_NAME of os-release (falling back to the one under usr/lib).
+std::string operatingSystemName(const SystemContext& context = {});
+
+// The desktop's accent colour in the Windows colour-preference layout (0xAABBGGRR, alpha 0xFF);
+// no value when the desktop has none.
+std::optional<std::uint32_t> desktopAccentColor(const SystemContext& context = {});
+
+} // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "paths.h"
+
+namespace platform {
+
+// $XDG_CURRENT_DESKTOP, or empty.
+std::string currentDesktopNames();
+
+// Where the system readers look and how they wait between two samples. The default is the
+// real machine; tests point the roots at fixture trees and replace the wait.
+struct SystemContext {
+    std::string procRoot = "/proc";
+    std::string sysRoot = "/sys";
+    std::string etcRoot = "/etc";
+    std::string runRoot = "/run";
+    std::string usrRoot = "/usr";
+    // The desktop's configuration folder, where kdeglobals lives.
+    std::string desktopConfigFolder = configFolder();
+    // Colon-separated desktop names, as in $XDG_CURRENT_DESKTOP.
+    std::string currentDesktop = currentDesktopNames();
+    // Program asked for the GNOME accent colour.
+    std::string gsettingsProgram = "gsettings";
+
+    std::chrono::milliseconds sampleWindow{300};
+    // Called once between the two samples of a rate; sleeps for the window by default.
+    std::function<void(std::chrono::milliseconds)> waitBetweenSamples;
+
+    void wait() const;
+};
+
+} // namespace platform

@@ -1,0 +1,430 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <chrono>
+#include <functional>
+#include <vector>
+
+#include "FixtureTree.h"
+#include "SystemProbes.h"
+
+using corvane::test::FixtureTree;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr char kNetDevHeader[] =
+    "Inter-|   Receive                                                |  Transmit\n"
+    " face |bytes    packets errs drop fifo frame compressed multicast|bytes    packets errs drop fifo colls carrier compressed\n";
+
+QByteArray netDevLine(const QString& name, quint64 received, quint64 sent)
+{
+    return QStringLiteral("%1: %2 10 0 0 0 0 0 0 %3 10 0 0 0 0 0 0\n").arg(name).arg(received).arg(sent).toUtf8();
+}
+
+// A machine made of the fixture's folders; nothing is read from the real one.
+class ProbeFixture : public ::testing::Test
+{
+protected:
+    platform::SystemContext context() const
+    {
+        platform::SystemContext c;
+        c.procRoot = tree.root("proc");
+        c.sysRoot = tree.root("sys");
+        c.etcRoot = tree.root("etc");
+        c.runRoot = tree.root("run");
+        c.usrRoot = tree.root("usr");
+        c.desktopConfigFolder = tree.root("config");
+        c.currentDesktop = "KDE";
+        c.gsettingsProgram = tree.root("bin/gsettings");
+        c.waitBetweenSamples = [this](std::chrono::milliseconds window) {
+            waits.push_back(window);
+            if (betweenSamples)
+                betweenSamples();
+        };
+        return c;
+    }
+
+    SystemProbes probes() const { return SystemProbes(context()); }
+
+    FixtureTree tree;
+    mutable std::vector<std::chrono::milliseconds> waits;
+    std::function<void()> betweenSamples;
+};
+
+TEST_F(ProbeFixture, MemorySizeCountsInstalledMemory)
+{
+    struct Case {
+        const char* name;
+        QByteArray blockSize; // empty: no memory block folder
+        int blocks;
+        QByteArray meminfo;
+        int expectedGiB;
+    };
+    const Case cases[] = {
+        {"two 8 GiB modules", "200000000\n", 2, "MemTotal: 1024 kB\n", 16},
+        {"128 MiB blocks", "8000000\n", 192, "", 24},
+        {"no blocks: MemTotal", "", 0, "MemTotal:       16777216 kB\nMemAvailable: 1 kB\n", 16},
+        {"below one GiB", "", 0, "MemTotal: 1048575 kB\n", 0},
+        {"nothing readable", "", 0, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tree.remove("sys");
+        tree.remove("proc");
+        if (!c.blockSize.isEmpty()) {
+            tree.write("sys/devices/system/memory/block_size_bytes", c.blockSize);
+            tree.write("sys/devices/system/memory/auto_online_blocks", "online\n");
+            for (int i = 0; i < c.blocks; ++i)
+                tree.write(QStringLiteral("sys/devices/system/memory/memory%1/online").arg(i), "1\n");
+        }
+        if (!c.meminfo.isEmpty())
+            tree.write("proc/meminfo", c.meminfo);
+        EXPECT_EQ(probes().memorySize(), c.expectedGiB);
+    }
+}
+
+TEST_F(ProbeFixture, MemoryUsageIsShareOfInstalledMemoryInUse)
+{
+    struct Case {
+        const char* name;
+        QByteArray meminfo;
+        int expected;
+    };
+    const Case cases[] = {
+        {"quarter available", "MemTotal: 16000000 kB\nMemAvailable:    4194304 kB\n", 75},
+        {"truncated toward zero", "MemAvailable: 4194305 kB\n", 74},
+        {"no MemAvailable", "MemTotal: 16000000 kB\nMemFree: 4194304 kB\n", 0},
+        {"more available than installed", "MemAvailable: 33554432 kB\n", 0},
+    };
+    tree.write("sys/devices/system/memory/block_size_bytes", "200000000\n");
+    tree.makeDir("sys/devices/system/memory/memory0");
+    tree.makeDir("sys/devices/system/memory/memory1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tree.write("proc/meminfo", c.meminfo);
+        EXPECT_EQ(probes().memoryUsage(), c.expected);
+    }
+
+    // Without any installed total there is nothing to divide by.
+    tree.remove("sys");
+    tree.write("proc/meminfo", "MemTotal: 0 kB\nMemAvailable: 100 kB\n");
+    EXPECT_EQ(probes().memoryUsage(), 0);
+}
+
+TEST_F(ProbeFixture, CpuTemperatureIsFirstThermalZoneInTenthsOfKelvin)
+{
+    EXPECT_EQ(probes().cpuTemperature(), 0) << "no thermal zone";
+
+    tree.write("sys/class/thermal/thermal_zone10/temp", "90000\n");
+    tree.write("sys/class/thermal/thermal_zone2/temp", "45000\n");
+    tree.write("sys/class/thermal/cooling_device0/cur_state", "0\n");
+    EXPECT_EQ(probes().cpuTemperature(), 3182) << "45 C = 318.15 K; zones in numeric order";
+
+    // A zone whose sensor cannot be read is passed over.
+    tree.makeDir("sys/class/thermal/thermal_zone0/temp");
+    tree.write("sys/class/thermal/thermal_zone1/temp", "-5000\n");
+    EXPECT_EQ(probes().cpuTemperature(), 2682);
+}
+
+TEST_F(ProbeFixture, OsVersionIsWindowsFamilyFromTheOsName)
+{
+    struct Case {
+        QByteArray osRelease;
+        quint8 expected;
+    };
+    const Case cases[] = {
+        {"NAME=Windows\nPRETTY_NAME=\"Windows 8.1 Pro\"\n", 2},
+        {"PRETTY_NAME='Microsoft Windows 10 Home'\n", 3},
+        {"PRETTY_NAME=Windows\\ 7\n", 0},
+        {"PRETTY_NAME=\"Windows 7 Ultimate\"\n", 1},
+        {"PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n", 0},
+        {"NAME=\"Windows 10\"\n", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.osRelease.toStdString());
+        tree.write("etc/os-release", c.osRelease);
+        EXPECT_EQ(probes().osVersion(), c.expected);
+    }
+
+    tree.remove("etc/os-release");
+    EXPECT_EQ(probes().osVersion(), 0);
+    tree.write("usr/lib/os-release", "PRETTY_NAME=\"Windows 10 Pro\"\n");
+    EXPECT_EQ(probes().osVersion(), 3) << "os-release under usr/lib when etc has none";
+}
+
+TEST_F(ProbeFixture, SerialNumbersAreReadEachOnItsOwn)
+{
+    tree.write("sys/class/dmi/id/board_serial", "B-1234 \n");
+    tree.makeDir("sys/class/dmi/id/product_serial"); // fails to read, as a root-only file does for users
+    EXPECT_EQ(probes().boardSerial(), "B-1234");
+    EXPECT_EQ(probes().productId(), "");
+
+    tree.remove("sys/class/dmi/id/product_serial");
+    tree.write("sys/class/dmi/id/product_serial", "PN-77\n");
+    EXPECT_EQ(probes().productId(), "PN-77");
+
+    tree.remove("sys/class/dmi");
+    tree.write("sys/class/dmi", "not a folder");
+    EXPECT_EQ(probes().boardSerial(), "");
+    EXPECT_EQ(probes().productId(), "");
+}
+
+TEST_F(ProbeFixture, CpuNameComesFromCpuinfo)
+{
+    struct Case {
+        const char* name;
+        QByteArray cpuinfo;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"x86", "processor\t: 0\nvendor_id\t: AuthenticAMD\nmodel name\t: AMD Ryzen 7 5800X 8-Core Processor\n"
+                "\nprocessor\t: 1\nmodel name\t: other\n",
+         "AMD Ryzen 7 5800X 8-Core Processor"},
+        {"arm with Hardware", "processor\t: 0\nBogoMIPS\t: 108.00\n\nHardware\t: BCM2835\n", "BCM2835"},
+        {"old arm", "Processor\t: ARMv7 Processor rev 10 (v7l)\nprocessor\t: 0\n", "ARMv7 Processor rev 10 (v7l)"},
+        {"no name", "processor\t: 0\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tree.write("proc/cpuinfo", c.cpuinfo);
+        EXPECT_EQ(probes().cpuName(), c.expected);
+    }
+}
+
+TEST_F(ProbeFixture, DisksArePhysicalDrivesOnly)
+{
+    EXPECT_EQ(probes().diskSize(), 0);
+    EXPECT_EQ(probes().diskModel(), "");
+
+    auto disk = [&](const QString& name, quint64 sectors, const QByteArray& model, bool physical = true) {
+        tree.write("sys/block/" + name + "/size", QByteArray::number(sectors) + '\n');
+        if (physical)
+            tree.makeDir("sys/block/" + name + "/device");
+        if (!model.isEmpty())
+            tree.write("sys/block/" + name + "/device/model", model);
+    };
+    disk("sdb", 1000215216, "ST1000DM010-2EP1\n");             // 476.9 GiB
+    disk("nvme0n1", 976773168, "Samsung SSD 970 EVO Plus 500GB\n"); // 465.8 GiB
+    disk("loop0", 4194304, "");
+    disk("zram0", 8388608, "", false);
+    disk("sr0", 2097152, "DVD-RW\n");
+    disk("dm-0", 976773168, "", false);
+    disk("vdz", 2097152, "", false); // no backing device: virtual
+    EXPECT_EQ(probes().diskSize(), 942) << "476.9 + 465.8 GiB, summed before the shift";
+    EXPECT_EQ(probes().diskModel(), "Samsung SSD 970 EVO Plus 500GB");
+}
+
+TEST_F(ProbeFixture, DiskUsageOverMountedDiskFileSystems)
+{
+    tree.write("proc/self/mounts", "proc /proc proc rw 0 0\n/dev/sda1 /no/such/mount ext4 rw 0 0\n");
+    EXPECT_EQ(probes().diskUsage(), 0) << "no disk could be measured";
+
+    // Mount points with blanks are octal-escaped; the same device mounted twice counts once.
+    tree.makeDir("disk one");
+    tree.write("proc/self/mounts", ("/dev/sda1 " + tree.path("disk\\040one") + " ext4 rw 0 0\n/dev/sda1 /no/such ext4 rw 0 0\n").toUtf8());
+    const int escaped = probes().diskUsage();
+    tree.write("proc/self/mounts", ("/dev/sda1 " + tree.path() + " ext4 rw 0 0\n").toUtf8());
+    const int plain = probes().diskUsage();
+    EXPECT_EQ(escaped, plain);
+    EXPECT_GT(plain, 0) << "the fixture's own file system holds data";
+    EXPECT_LE(plain, 100);
+}
+
+TEST_F(ProbeFixture, DnsServersJoinedByColon)
+{
+    struct Case {
+        const char* name;
+        QByteArray resolvConf;
+        QByteArray upstream; // empty: no systemd-resolved file
+        QString expected;
+    };
+    const Case cases[] = {
+        {"one server", "nameserver 10.0.0.1\n", "", "10.0.0.1"},
+        {"two servers, IPv6 and comments skipped",
+         "# generated\nsearch lan\nnameserver 192.168.1.1\nnameserver fd00::1\n; nameserver 8.8.8.8\nnameserver\t192.168.1.2\n",
+         "", "192.168.1.1:192.168.1.2"},
+        {"stub resolver with upstream", "nameserver 127.0.0.53\noptions edns0 trust-ad\n",
+         "nameserver 1.1.1.1\nnameserver 2606:4700::1111\nnameserver 9.9.9.9\n", "1.1.1.1:9.9.9.9"},
+        {"stub resolver alone", "nameserver 127.0.0.53\n", "", "127.0.0.53"},
+        {"stub and another server", "nameserver 127.0.0.53\nnameserver 10.1.1.1\n", "nameserver 1.1.1.1\n",
+         "127.0.0.53:10.1.1.1"},
+        {"no servers", "search lan\n", "nameserver 1.1.1.1\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tree.remove("run");
+        tree.write("etc/resolv.conf", c.resolvConf);
+        if (!c.upstream.isEmpty())
+            tree.write("run/systemd/resolve/resolv.conf", c.upstream);
+        EXPECT_EQ(probes().dnsServers(), c.expected);
+    }
+    tree.remove("etc/resolv.conf");
+    EXPECT_EQ(probes().dnsServers(), "");
+}
+
+TEST_F(ProbeFixture, MacAddressOfFirstRunningAdapter)
+{
+    auto interface = [&](const QString& name, int index, const QByteArray& flags, const QByteArray& operstate,
+                         const QByteArray& address) {
+        const QString base = "sys/class/net/" + name + '/';
+        tree.write(base + "ifindex", QByteArray::number(index) + '\n');
+        tree.write(base + "flags", flags + '\n');
+        tree.write(base + "operstate", operstate + '\n');
+        tree.write(base + "address", address + '\n');
+    };
+    EXPECT_EQ(probes().macAddress(), "") << "no interfaces";
+
+    interface("lo", 1, "0x9", "unknown", "00:00:00:00:00:00");
+    interface("enp3s0", 2, "0x1003", "down", "10:20:30:40:50:60"); // cable out
+    interface("wg0", 3, "0x91", "unknown", "");                     // tunnel: no hardware address
+    interface("ifb0", 4, "0x82", "down", "b6:e7:17:0f:f0:6a");
+    EXPECT_EQ(probes().macAddress(), "");
+
+    interface("wlp2s0", 6, "0x1003", "up", "aa:bb:cc:0d:0e:0f");
+    interface("eth9", 5, "0x1003", "up", "02:fc:00:00:00:01");
+    EXPECT_EQ(probes().macAddress(), "02:FC:00:00:00:01") << "lowest interface index first";
+}
+
+TEST_F(ProbeFixture, NetworkRatesOverOneWindow)
+{
+    tree.write("proc/net/dev", QByteArray(kNetDevHeader) + netDevLine("    lo", 1000, 1000));
+    EXPECT_EQ(probes().netReceiveRate(), 0) << "loopback only";
+    EXPECT_EQ(probes().netSendRate(), 0);
+
+    // 20 adapters: each receives 3840 and sends 192 bytes during the 300 ms window.
+    auto netDev = [](quint64 received, quint64 sent, quint64 loopback) {
+        QByteArray text = QByteArray(kNetDevHeader) + netDevLine("    lo", loopback, loopback);
+        for (int i = 0; i < 20; ++i)
+            text += netDevLine(QStringLiteral("eth%1").arg(i), received + i, sent + i);
+        return text;
+    };
+    betweenSamples = [&] { tree.write("proc/net/dev", netDev(1'003'840, 500'192, 99'999'999)); };
+    waits.clear();
+    tree.write("proc/net/dev", netDev(1'000'000, 500'000, 0));
+    EXPECT_EQ(probes().netReceiveRate(), 2000) << "76800 B in 0.3 s = 2000 Kibit/s";
+    tree.write("proc/net/dev", netDev(1'000'000, 500'000, 0));
+    EXPECT_EQ(probes().netSendRate(), 100);
+    EXPECT_EQ(waits, (std::vector<std::chrono::milliseconds>{300ms, 300ms})) << "one window per request";
+
+    // Counters that went backwards (reset or wrapped) count as no traffic.
+    tree.write("proc/net/dev", netDev(1'000'000, 500'000, 0));
+    betweenSamples = [&] { tree.write("proc/net/dev", netDev(10, 10, 0)); };
+    EXPECT_EQ(probes().netReceiveRate(), 0);
+}
+
+TEST_F(ProbeFixture, CpuUsageOverOneWindow)
+{
+    tree.write("proc/stat", "cpu  100 0 100 700 100 0 0 0 0 0\ncpu0 50 0 50 350 50 0 0 0 0 0\n");
+    betweenSamples = [&] { tree.write("proc/stat", "cpu  160 0 140 780 120 0 0 0 0 0\n"); };
+    EXPECT_EQ(probes().cpuUsage(), 50) << "100 busy of 200 ticks; iowait counts as idle";
+    EXPECT_EQ(waits, std::vector<std::chrono::milliseconds>{300ms});
+
+    tree.write("proc/stat", "cpu  100 0 100 700 100 0 0 0 0 0\n");
+    betweenSamples = [&] { tree.write("proc/stat", "cpu  133 0 100 767 100 0 0 0 0 0\n"); };
+    EXPECT_EQ(probes().cpuUsage(), 33) << "truncated toward zero";
+
+    betweenSamples = {};
+    EXPECT_EQ(probes().cpuUsage(), 0) << "no time passed";
+}
+
+TEST_F(ProbeFixture, AccentColorInWindowsLayout)
+{
+    EXPECT_EQ(probes().accentColor(), 0) << "no kdeglobals";
+
+    struct Case {
+        QByteArray kdeglobals;
+        quint32 expected;
+    };
+    const Case cases[] = {
+        {"[General]\nColorScheme=BreezeLight\nAccentColor=61,174,233\n", 0xFFE9AE3Du},
+        {"[General]\nAccentColor=#3daee9\n", 0xFFE9AE3Du},
+        {"[General]\nColorScheme=BreezeLight\n", 0},
+        {"[General]\nAccentColor=300,1,1\n", 0},
+        {"[WM]\nAccentColor=61,174,233\n", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kdeglobals.toStdString());
+        tree.write("config/kdeglobals", c.kdeglobals);
+        EXPECT_EQ(quint32(probes().accentColor()), c.expected);
+    }
+}
+
+TEST_F(ProbeFixture, AccentColorOnGnomeAsksGsettings)
+{
+    platform::SystemContext gnome = context();
+    gnome.currentDesktop = "ubuntu:GNOME";
+    tree.write("config/kdeglobals", "[General]\nAccentColor=1,2,3\n");
+    EXPECT_EQ(SystemProbes(gnome).accentColor(), 0) << "no gsettings program";
+
+    auto gsettings = [&](const QByteArray& body) {
+        tree.write("bin/gsettings", "#!/bin/sh\n" + body);
+        QFile::setPermissions(tree.path("bin/gsettings"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    gsettings("[ \"$*\" = 'get org.gnome.desktop.interface accent-color' ] || exit 3\necho \"'purple'\"\n");
+    EXPECT_EQ(quint32(SystemProbes(gnome).accentColor()), 0xFFAC4191u);
+
+    gsettings("echo 'No such key “accent-color”' >&2\nexit 1\n");
+    EXPECT_EQ(SystemProbes(gnome).accentColor(), 0);
+}
+
+TEST_F(ProbeFixture, UnreadableMachineGivesFallbacks)
+{
+    tree.write("file", "x");
+    platform::SystemContext c = context();
+    for (std::string* root : {&c.procRoot, &c.sysRoot, &c.etcRoot, &c.runRoot, &c.usrRoot, &c.desktopConfigFolder})
+        *root = tree.root("file/below");
+    SystemProbes unreadable(c);
+    EXPECT_EQ(unreadable.accentColor(), 0);
+    EXPECT_EQ(unreadable.productId(), "");
+    EXPECT_EQ(unreadable.osVersion(), 0);
+    EXPECT_EQ(unreadable.boardSerial(), "");
+    EXPECT_EQ(unreadable.cpuName(), "");
+    EXPECT_EQ(unreadable.cpuTemperature(), 0);
+    EXPECT_EQ(unreadable.cpuUsage(), 0);
+    EXPECT_EQ(unreadable.memorySize(), 0);
+    EXPECT_EQ(unreadable.memoryUsage(), 0);
+    EXPECT_EQ(unreadable.diskModel(), "");
+    EXPECT_EQ(unreadable.diskSize(), 0);
+    EXPECT_EQ(unreadable.macAddress(), "");
+    EXPECT_EQ(unreadable.dnsServers(), "");
+    EXPECT_EQ(unreadable.netReceiveRate(), 0);
+    EXPECT_EQ(unreadable.netSendRate(), 0);
+}
+
+QString firstModelName()
+{
+    QFile cpuinfo("/proc/cpuinfo");
+    if (!cpuinfo.open(QIODevice::ReadOnly))
+        return {};
+    const auto match = QRegularExpression("^model name\\s*:\\s*(.*)$", QRegularExpression::MultilineOption)
+                           .match(QString::fromUtf8(cpuinfo.readAll()));
+    return match.hasMatch() ? match.captured(1).trimmed() : QString();
+}
+
+TEST(SystemProbesOnThisMachine, GiveSaneValues)
+{
+    SystemProbes probes;
+    const int load = probes.cpuUsage();
+    EXPECT_GE(load, 0);
+    EXPECT_LE(load, 100);
+    EXPECT_GT(probes.memorySize(), 0);
+    EXPECT_GT(probes.memoryUsage(), 0);
+    EXPECT_LE(probes.memoryUsage(), 100);
+    EXPECT_GE(probes.diskUsage(), 0);
+    EXPECT_LE(probes.diskUsage(), 100);
+    EXPECT_GE(probes.diskSize(), 0);
+    EXPECT_EQ(probes.osVersion(), 0) << "a Linux system is none of the Windows families";
+    const QString modelName = firstModelName();
+    if (!modelName.isEmpty()) {
+        EXPECT_EQ(probes.cpuName(), modelName);
+    }
+    EXPECT_GE(probes.netReceiveRate(), 0);
+    EXPECT_GE(probes.netSendRate(), 0);
+    const QString mac = probes.macAddress();
+    EXPECT_TRUE(mac.isEmpty() || QRegularExpression("^[0-9A-F]{2}(:[0-9A-F]{2})+$").match(mac).hasMatch()) << mac.toStdString();
+}
+
+} // namespace
