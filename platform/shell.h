@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Opens a file, folder, program or URL the way the desktop does: an executable file is started
+// directly; a .desktop file runs its Exec (field codes removed) or opens its Link URL; anything
+// else is handed to `xdg-open <target>`. Everything starts detached with an argument list.
+// True when a process was started (not whether the program then succeeded); false for a path
+// that does not exist or an entry that names nothing to start.
+bool open(const std::string& target);
+
+// Starts a program detached with the given arguments (never through a shell); true when started.
+bool startDetached(const std::string& program, const std::vector<std::string>& arguments,
+                   const std::string& workingFolder = {});
+
+// Starts a packaged app: `flatpak run <id>` for a Flatpak id (three or more dot-separated
+// parts), otherwise `snap run <name>`. True when the command was started.
+bool launchPackaged(const std::string& appId);
+
+} // namespace platform

@@ -1,0 +1,90 @@
+#include "shell.h"
+
+#include "DesktopFixtures.h"
+#include "TestEnvironment.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace corvane::test;
+
+namespace {
+
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* program : {"xdg-open", "flatpak", "snap"})
+            QFile::remove(standInLog(program));
+    }
+    // Waits for the detached stand-in to log its call.
+    static std::vector<QStringList> callsOf(const char* program, std::size_t expected = 1)
+    {
+        waitFor([&] { return standInCalls(standInLog(program)).size() >= expected; });
+        return standInCalls(standInLog(program));
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(ShellTest, ExecutableStartsDirectly)
+{
+    const QString marker = dir.filePath("ran");
+    const QString script = dir.filePath("tool.sh");
+    ASSERT_TRUE(writeTextFile(script, ("#!/bin/sh\necho \"$#\" > '" + marker + "'\n").toUtf8()));
+    QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_TRUE(platform::open(script.toStdString()));
+    ASSERT_TRUE(waitFor([&] { return QFileInfo(marker).size() > 0; }));
+    QFile file(marker);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().trimmed(), "0");
+}
+
+TEST_F(ShellTest, DesktopFileRunsItsExecWithoutFieldCodes)
+{
+    const QString entry = dir.filePath("viewer.desktop");
+    // The argument with a blank and a shell character reaches the program as one argument, unexpanded.
+    ASSERT_TRUE(writeAppEntry(entry, "Viewer", "x", R"(xdg-open --name "two words;$HOME" %U)"));
+    EXPECT_TRUE(platform::open(entry.toStdString()));
+    const auto calls = callsOf("xdg-open");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0], (QStringList{"--name", "two words;$HOME"}));
+}
+
+TEST_F(ShellTest, OtherFilesAndUrlsGoToXdgOpen)
+{
+    const QString document = dir.filePath("notes.txt");
+    ASSERT_TRUE(writeTextFile(document, "x"));
+    const QString link = dir.filePath("site.desktop");
+    ASSERT_TRUE(writeDesktopFile(link, {{"Type", "Link"}, {"Name", "Site"}, {"URL", "https://example.org/a"}}));
+    EXPECT_TRUE(platform::open(document.toStdString()));
+    EXPECT_TRUE(platform::open(dir.path().toStdString()));
+    EXPECT_TRUE(platform::open(link.toStdString()));
+    EXPECT_TRUE(platform::open("https://example.org/b"));
+    const auto calls = callsOf("xdg-open", 4);
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[0], QStringList{document});
+    EXPECT_EQ(calls[1], QStringList{dir.path()});
+    EXPECT_EQ(calls[2], QStringList{"https://example.org/a"});
+    EXPECT_EQ(calls[3], QStringList{"https://example.org/b"});
+}
+
+TEST_F(ShellTest, NothingToStartIsAFailure)
+{
+    const QString noExec = dir.filePath("empty.desktop");
+    ASSERT_TRUE(writeDesktopFile(noExec, {{"Type", "Application"}, {"Name", "Empty"}}));
+    EXPECT_FALSE(platform::open(dir.filePath("absent.txt").toStdString()));
+    EXPECT_FALSE(platform::open(noExec.toStdString()));
+    EXPECT_FALSE(platform::open(""));
+    EXPECT_FALSE(platform::launchPackaged(""));
+    EXPECT_FALSE(platform::launchPackaged("--help"));
+}
+
+TEST_F(ShellTest, PackagedAppsRunThroughTheirSystem)
+{
+    EXPECT_TRUE(platform::launchPackaged("org.example.Calc"));
+    EXPECT_TRUE(platform::launchPackaged("mysnap.tool"));
+    EXPECT_EQ(callsOf("flatpak"), (std::vector<QStringList>{{"run", "org.example.Calc"}}));
+    EXPECT_EQ(callsOf("snap"), (std::vector<QStringList>{{"run", "mysnap.tool"}}));
+}
+
+} // namespace
