@@ -1,0 +1,87 @@
+#include "SimOptions.h"
+
+#include <QCommandLineParser>
+#include <cstring>
+
+bool wantsHeadless(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        // Help needs no window either.
+        if (std::strcmp(argv[i], "--headless") == 0 || std::strcmp(argv[i], "--help") == 0
+            || std::strcmp(argv[i], "-h") == 0)
+            return true;
+    return false;
+}
+
+namespace {
+bool parsePort(const QString& text, bool allowZero, std::uint16_t& port)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < (allowZero ? 0 : 1) || value > 65535)
+        return false;
+    port = std::uint16_t(value);
+    return true;
+}
+} // namespace
+
+bool parseSimOptions(const QStringList& arguments, SimOptions& options, QString& error)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Plays the display for the assistant over loopback: answers QueryMac on a pty, FindHost on UDP, "
+        "holds the TCP link, shows the published favourites and asks the PC what the display asks.");
+    parser.addHelpOption();
+    const QCommandLineOption mac("mac", "The display's MAC address (default 02:00:4C:0A:5E:01).", "xx:xx:xx:xx:xx:xx");
+    const QCommandLineOption udp("udp-port", "UDP port FindHost is answered on; the PC's broadcast_port (default 61234).", "port");
+    const QCommandLineOption tcp("tcp-port", "TCP port of the link (default 0: any free port).", "port");
+    const QCommandLineOption link("link", "Also make a symbolic link to the pty at this path.", "path");
+    const QCommandLineOption noSerial("no-serial", "Make no pty (the MAC is then never reported).");
+    const QCommandLineOption headless("headless", "No window: events as lines on stdout, commands on stdin.");
+    const QCommandLineOption noFrames("no-frames", "Headless: leave the frame lines out.");
+    const QCommandLineOption askInfo("ask-info", "Ask every information request once the first list is published.");
+    const QCommandLineOption seconds("for", "Quit after this many seconds.", "seconds");
+    parser.addOptions({mac, udp, tcp, link, noSerial, headless, noFrames, askInfo, seconds});
+
+    if (!parser.parse(arguments)) {
+        error = parser.errorText();
+        return false;
+    }
+    if (parser.isSet("help")) {
+        error = parser.helpText();
+        return false;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        error = "unexpected argument " + parser.positionalArguments().first();
+        return false;
+    }
+    if (parser.isSet(mac)) {
+        options.engine.mac = parseMac(parser.value(mac));
+        if (options.engine.mac.isEmpty()) {
+            error = "not a MAC address: " + parser.value(mac);
+            return false;
+        }
+    }
+    if (parser.isSet(udp) && !parsePort(parser.value(udp), false, options.engine.udpPort)) {
+        error = "not a UDP port: " + parser.value(udp);
+        return false;
+    }
+    if (parser.isSet(tcp) && !parsePort(parser.value(tcp), true, options.engine.tcpPort)) {
+        error = "not a TCP port: " + parser.value(tcp);
+        return false;
+    }
+    options.engine.linkPath = parser.value(link);
+    options.engine.serial = !parser.isSet(noSerial);
+    options.headless = parser.isSet(headless);
+    options.showFrames = !parser.isSet(noFrames);
+    options.askInfoOnce = parser.isSet(askInfo);
+    if (parser.isSet(seconds)) {
+        bool ok = false;
+        options.seconds = parser.value(seconds).toInt(&ok);
+        if (!ok || options.seconds <= 0) {
+            error = "not a number of seconds: " + parser.value(seconds);
+            return false;
+        }
+    }
+    return true;
+}
