@@ -19,11 +19,11 @@ public:
     static constexpr std::uint8_t kMaxLength = 111;   // the longest frame a reader accepts
     static constexpr int kMaxFrameSize = kMaxLength + 3;
 
-    // A new cell for sending; throws std::out_of_range("Invalid command code!") for unknown codes.
+    // A new cell for sending; throws std::range_error("Invalid command code!") for unknown codes.
     explicit CommandCell(std::uint16_t code = NoCommand);
 
     // Decodes one complete frame (as the reader delivers it). Throws std::invalid_argument
-    // ("Invalid full cmd!") for frames of 10 bytes or fewer or code 0, and std::out_of_range
+    // ("Invalid full cmd!") for frames of 10 bytes or fewer or code 0, and std::range_error
     // ("Invalid command code!") for codes outside the table. The checksum is not checked.
     static std::shared_ptr<CommandCell> fromFullCmd(const QByteArray& frame);
 

@@ -93,7 +93,7 @@ CommandAttributes commandAttributes(std::uint16_t code)
 {
     if (const auto* e = find(code))
         return e->attributes;
-    throw std::out_of_range("Invalid command code!");
+    throw std::range_error("Invalid command code!");
 }
 
 std::string_view commandName(std::uint16_t code)

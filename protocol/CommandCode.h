@@ -82,7 +82,7 @@ struct CommandTableEntry {
 inline constexpr std::size_t kCommandTableSize = 61;
 const std::array<CommandTableEntry, kCommandTableSize>& commandTable();
 
-// Flags of the first table entry with this code; throws std::out_of_range("Invalid command code!").
+// Flags of the first table entry with this code; throws std::range_error("Invalid command code!").
 CommandAttributes commandAttributes(std::uint16_t code);
 
 // The code's name ("GetCpuName"), "0xA2A0" style for unnamed codes in the table, empty when unknown.
