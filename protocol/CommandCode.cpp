@@ -1,5 +1,6 @@
 #include "CommandCode.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -75,12 +76,30 @@ constexpr std::array<CommandTableEntry, kCommandTableSize> kTable{{
     entry(0xFF01, 0, 1, 1, 1, "HeartbeatReply"),
 }};
 
+// Codes are unique, so the first entry with a code is the only one; a sorted index finds it fast.
+constexpr bool codesAreUnique()
+{
+    for (std::size_t i = 0; i < kTable.size(); ++i)
+        for (std::size_t j = i + 1; j < kTable.size(); ++j)
+            if (kTable[i].code == kTable[j].code)
+                return false;
+    return true;
+}
+static_assert(codesAreUnique());
+
+constexpr auto kByCode = [] {
+    std::array<const CommandTableEntry*, kCommandTableSize> index{};
+    for (std::size_t i = 0; i < kTable.size(); ++i)
+        index[i] = &kTable[i];
+    std::sort(index.begin(), index.end(), [](auto* a, auto* b) { return a->code < b->code; });
+    return index;
+}();
+
 const CommandTableEntry* find(std::uint16_t code)
 {
-    for (const auto& e : kTable)
-        if (e.code == code)
-            return &e;
-    return nullptr;
+    auto it = std::lower_bound(kByCode.begin(), kByCode.end(), code,
+                               [](const CommandTableEntry* e, std::uint16_t c) { return e->code < c; });
+    return it != kByCode.end() && (*it)->code == code ? *it : nullptr;
 }
 } // namespace
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QByteArray>
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -25,13 +25,19 @@ public:
     int state() const { return _state; }
 
 private:
+    static constexpr int kSignatureSize = sizeof CommandCell::kSignature;
+
     void reset();
+    void startBody();
     void finishFrame();
 
     int _state = 0;
     int _signatureSize = 0;
-    std::uint8_t _signature[6] = {};
-    QByteArray _frame;
+    std::uint8_t _signature[kSignatureSize] = {};
+    // Fixed room for the longest accepted frame: no allocation while a frame is collected.
+    std::array<std::uint8_t, CommandCell::kMaxFrameSize> _frame = {};
+    int _frameSize = 0;
+    int _bodyEnd = 0; // frame size once the checksum byte is in: length + 2
 
     std::mutex _queueLock;
     std::deque<CommandCellPtr> _queue;
