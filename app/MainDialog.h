@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QDialog>
+#include <QModelIndex>
+#include <QSystemTrayIcon>
+
+#include "WindowDragger.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class NListWidget;
+class RollingLable;
+class SyncWidget;
+class TrashWIdget;
+
+// The program's only main window: favourites list, Sync and Delete areas, title bar, tray icon
+// and menu. It owns everything that lives for the whole run.
+class MainDialog : public QDialog {
+    Q_OBJECT
+public:
+    // What the window takes from start-up; tests pass their own values.
+    struct Setup {
+        double scale = 1.0;   // text scaling value
+        int languageCode = 0; // decides a few widths
+        int m40Support = 1;
+        static Setup fromProcess();
+    };
+
+    explicit MainDialog(QWidget* parent = nullptr);
+    explicit MainDialog(const Setup& setup, QWidget* parent = nullptr);
+    ~MainDialog() override;
+
+    // Visible, normal size, activated, in its normal state.
+    void showWindow();
+
+    QSystemTrayIcon* trayIcon() const { return m_trayIcon; }
+    QMenu* trayMenu() const { return m_trayMenu; }
+    NListWidget* listWidget() const { return m_list; }
+    TrashWIdget* trash() const { return m_trash; }
+
+    // The fixed window size for a text scaling value.
+    static QSize windowSize(double scale);
+    // Width of the Sync and Delete areas for a language code, or 0 to keep the layout's width.
+    static int bottomButtonWidth(int languageCode);
+
+public slots:
+    void trayiconActivated(QSystemTrayIcon::ActivationReason reason);
+    // A second start asked this copy to show itself.
+    void slot_showWindow();
+
+    void on_trayButton_clicked();
+    void on_aboutButton_clicked();
+    void on_Sync_clicked();
+    void on_listWidget_itemSelectionChanged();
+    void on_Trash_signal_mousepressevent();
+    void on_Trash_signal_mousereleaseevent();
+    void on_listWidget_clicked(QModelIndex index);
+    void slot_syncAction();
+    void slot_quitAction();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void buildWidgets();
+    QWidget* buildTitleBar();
+    QWidget* buildCentre();
+    QWidget* buildBottomBar();
+    void buildTray();
+    void initInterface();
+
+    Setup m_setup;
+    WindowDragger m_dragger;
+    QMenu* m_trayMenu = nullptr;
+    QAction* m_exitAction = nullptr;
+    QAction* m_syncAction = nullptr;
+    QSystemTrayIcon* m_trayIcon = nullptr;
+
+    QWidget* m_titleWidget = nullptr;
+    QLabel* m_titleLabel = nullptr;
+    RollingLable* m_hintLabel = nullptr;
+    NListWidget* m_list = nullptr;
+    TrashWIdget* m_trash = nullptr;
+    SyncWidget* m_sync = nullptr;
+    QList<QWidget*> m_hiddenWidgets;
+};

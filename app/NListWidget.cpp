@@ -1,0 +1,55 @@
+#include "NListWidget.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMouseEvent>
+
+#include "shell.h"
+
+NListWidget::NListWidget(QWidget* parent)
+    : QListWidget(parent)
+    , m_opener([](const QString& path) { return platform::open(path.toStdString()); })
+{
+    setAcceptDrops(false);
+    setResizeMode(QListView::Adjust);
+    setViewMode(QListView::IconMode);
+    setMovement(QListView::Static);
+    setSpacing(25);
+    setDragEnabled(true);
+    setDragDropMode(QAbstractItemView::DragOnly);
+    setDropIndicatorShown(true);
+    setAutoScroll(true);
+    setFocusPolicy(Qt::NoFocus);
+    connect(this, &QListWidget::itemDoubleClicked, this, &NListWidget::itemDoubleClickedSlot);
+}
+
+void NListWidget::itemDoubleClickedSlot(QListWidgetItem* item)
+{
+    if (!item)
+        return;
+    const QString path = item->toolTip();
+    if (m_opener(path)) {
+        qDebug().noquote() << QFileInfo(path).baseName() + "====>Execution successed.";
+        return;
+    }
+    QMessageBox::information(this, QString::fromUtf8("执行程序"), QString::fromUtf8("程序运行失败"), QMessageBox::Ok);
+}
+
+void NListWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && currentItem())
+        m_pressPos = event->pos();
+    QListWidget::mousePressEvent(event);
+}
+
+void NListWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    QListWidget::mouseMoveEvent(event);
+}
+
+void NListWidget::dragEnterEvent(QDragEnterEvent*) {}
+
+void NListWidget::dragMoveEvent(QDragMoveEvent*) {}
+
+void NListWidget::dropEvent(QDropEvent*) {}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QListWidget>
+#include <functional>
+
+// The favourites list: icon view, multi-selection, items dragged out to the trash; file drags pass
+// on to the main window.
+class NListWidget : public QListWidget {
+    Q_OBJECT
+public:
+    // Opens a path the way the desktop would; true when the program was started.
+    using Opener = std::function<bool(const QString& path)>;
+
+    explicit NListWidget(QWidget* parent = nullptr);
+
+    // Tests replace the opener so nothing real is started.
+    void setOpener(Opener opener) { m_opener = std::move(opener); }
+
+public slots:
+    void itemDoubleClickedSlot(QListWidgetItem* item);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    QPoint m_pressPos;
+    Opener m_opener;
+};

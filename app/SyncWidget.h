@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QWidget>
+
+// The Sync area: a plain widget that reports every press as a click.
+class SyncWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit SyncWidget(QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};

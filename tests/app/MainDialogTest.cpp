@@ -1,0 +1,213 @@
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidgetItem>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <gmock/gmock.h>
+
+#include "AboutDialog.h"
+#include "FontScaleRatio.h"
+#include "MainDialog.h"
+#include "NListWidget.h"
+#include "TrashWIdget.h"
+
+namespace {
+
+MainDialog::Setup setupFor(double scale, int languageCode = 0)
+{
+    MainDialog::Setup setup;
+    setup.scale = scale;
+    setup.languageCode = languageCode;
+    return setup;
+}
+
+template <typename T = QWidget>
+T* child(QWidget* parent, const char* name)
+{
+    T* found = parent->findChild<T*>(name);
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+void click(QWidget* widget)
+{
+    QTest::mousePress(widget, Qt::LeftButton);
+    QTest::mouseRelease(widget, Qt::LeftButton);
+}
+
+TEST(MainDialogLayout, BuildsTheNamedWidgetsAtTheirSizes)
+{
+    MainDialog window(setupFor(1.0));
+    EXPECT_EQ(window.objectName(), "MainDialog");
+    EXPECT_EQ(window.windowTitle(), "Corvane assistant");
+    EXPECT_EQ(window.minimumSize(), QSize(735, 840));
+    EXPECT_EQ(window.maximumSize(), QSize(735, 840));
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(window.testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_TRUE(window.acceptDrops());
+
+    for (const char* name : {"titleWidget", "label_2", "label", "aboutButton", "trayButton", "groupWidget",
+                             "cetnterWidget", "widget", "label3", "listWidget", "BottomWidget", "Sync", "syncicon",
+                             "synctext", "Trash", "deleteicon", "deletetext"})
+        EXPECT_FALSE(child(&window, name)->isHidden()) << name;
+    for (const char* name : {"syncButton", "minButton", "maxButton", "closeButton", "checkButton"})
+        EXPECT_TRUE(child(&window, name)->isHidden()) << name;
+
+    EXPECT_EQ(child(&window, "widget")->height(), 88);
+    EXPECT_GE(child(&window, "label3")->minimumWidth(), 640);
+    EXPECT_EQ(child(&window, "syncicon")->size(), QSize(32, 32));
+    EXPECT_EQ(child(&window, "deleteicon")->size(), QSize(32, 32));
+    EXPECT_EQ(child(&window, "Trash")->minimumSize(), QSize(126, 52));
+    EXPECT_EQ(child(&window, "Sync")->minimumSize(), QSize(126, 52));
+    EXPECT_EQ(child<QLabel>(&window, "synctext")->text(), "Sync");
+    EXPECT_EQ(child<QLabel>(&window, "deletetext")->text(), "Delete");
+    EXPECT_EQ(child<QLabel>(&window, "label")->text(), "  Corvane  Assistant");
+    EXPECT_EQ(window.listWidget()->selectionMode(), QAbstractItemView::MultiSelection);
+    EXPECT_TRUE(window.trash()->acceptDrops());
+}
+
+TEST(MainDialogLayout, ScaleThreeAndAboveUsesTheLargeWindow)
+{
+    struct Case {
+        double scale;
+        QSize size;
+        const char* listPadding;
+    };
+    for (const Case& c : {Case{1.0, {735, 840}, "padding-left:28px"}, Case{2.99, {735, 840}, "padding-left:28px"},
+                          Case{3.0, {875, 1000}, "padding-left:30px"}, Case{3.5, {875, 1000}, "padding-left:30px"}}) {
+        SCOPED_TRACE(c.scale);
+        MainDialog window(setupFor(c.scale));
+        EXPECT_EQ(window.maximumSize(), c.size);
+        EXPECT_EQ(window.minimumSize(), c.size);
+        EXPECT_THAT(window.listWidget()->styleSheet().toStdString(), testing::HasSubstr(c.listPadding));
+    }
+}
+
+TEST(MainDialogLayout, LanguageDecidesTheBottomButtonWidths)
+{
+    struct Case {
+        int code;
+        int width; // 0: the layout decides
+    };
+    for (const Case& c : {Case{1, 126}, Case{2, 160}, Case{4, 210}, Case{8, 240}, Case{10, 180}, Case{11, 0},
+                          Case{0, 0}, Case{-3, 0}, Case{32, 0}}) {
+        SCOPED_TRACE(c.code);
+        MainDialog window(setupFor(1.0, c.code));
+        QWidget* sync = child(&window, "Sync");
+        QWidget* trash = child(&window, "Trash");
+        if (c.width) {
+            EXPECT_EQ(sync->minimumWidth(), c.width);
+            EXPECT_EQ(sync->maximumWidth(), c.width);
+            EXPECT_EQ(trash->minimumWidth(), c.width);
+            EXPECT_EQ(trash->maximumWidth(), c.width);
+        } else {
+            EXPECT_EQ(sync->minimumWidth(), 126);
+            EXPECT_EQ(sync->maximumWidth(), QWIDGETSIZE_MAX);
+            EXPECT_EQ(trash->maximumWidth(), QWIDGETSIZE_MAX);
+        }
+    }
+}
+
+TEST(MainDialogTrash, LooksFollowSelectionPressAndRelease)
+{
+    MainDialog window(setupFor(1.0));
+    TrashWIdget* trash = window.trash();
+    auto* deleteIcon = child<QLabel>(&window, "deleteicon");
+    auto* deleteText = child<QLabel>(&window, "deletetext");
+    EXPECT_EQ(trash->look(), TrashWIdget::Look::Idle);
+    EXPECT_THAT(deleteIcon->styleSheet().toStdString(), testing::HasSubstr("disable-delete_1.png"));
+    EXPECT_THAT(deleteText->styleSheet().toStdString(), testing::HasSubstr("color:#717171"));
+    EXPECT_THAT(trash->styleSheet().toStdString(), testing::HasSubstr("#3c3c3c"));
+
+    // Nothing selected: a press opens the lid, the release closes it and changes nothing else.
+    window.show();
+    QTest::mousePress(trash, Qt::LeftButton);
+    EXPECT_EQ(trash->look(), TrashWIdget::Look::Open);
+    EXPECT_THAT(deleteIcon->styleSheet().toStdString(), testing::HasSubstr("delete-open_1.png"));
+    EXPECT_THAT(trash->styleSheet().toStdString(), testing::HasSubstr("#0097a7"));
+    QTest::mouseRelease(trash, Qt::LeftButton);
+    EXPECT_EQ(trash->look(), TrashWIdget::Look::Idle);
+
+    auto* item = new QListWidgetItem("Editor", window.listWidget());
+    item->setSelected(true);
+    EXPECT_EQ(trash->look(), TrashWIdget::Look::Active);
+    EXPECT_THAT(deleteIcon->styleSheet().toStdString(), testing::HasSubstr("/delete_1.png"));
+    EXPECT_THAT(deleteText->styleSheet().toStdString(), testing::HasSubstr("color:#ffffff"));
+    item->setSelected(false);
+    EXPECT_EQ(trash->look(), TrashWIdget::Look::Idle);
+}
+
+TEST(MainDialogTray, ClicksShowTheWindowAndTheMenuHasSyncThenExit)
+{
+    struct Case {
+        QSystemTrayIcon::ActivationReason reason;
+        bool shows;
+    };
+    for (const Case& c : {Case{QSystemTrayIcon::Trigger, true}, Case{QSystemTrayIcon::DoubleClick, true},
+                          Case{QSystemTrayIcon::Context, false}, Case{QSystemTrayIcon::MiddleClick, false},
+                          Case{QSystemTrayIcon::Unknown, false}}) {
+        SCOPED_TRACE(c.reason);
+        MainDialog window(setupFor(1.0));
+        EXPECT_TRUE(window.trayIcon()->isVisible());
+        EXPECT_FALSE(window.isVisible());
+        emit window.trayIcon()->activated(c.reason);
+        EXPECT_EQ(window.isVisible(), c.shows);
+        if (c.shows) {
+            EXPECT_FALSE(window.isMinimized());
+            EXPECT_EQ(window.size(), QSize(735, 840));
+        }
+    }
+    MainDialog window(setupFor(1.0));
+    EXPECT_EQ(window.trayIcon()->contextMenu(), window.trayMenu());
+    QStringList entries;
+    for (QAction* action : window.trayMenu()->actions())
+        entries << action->text();
+    EXPECT_EQ(entries, (QStringList{"Manual sync", "Exit"}));
+    EXPECT_EQ(window.trayIcon()->toolTip(), "Corvane assistant");
+}
+
+TEST(MainDialogTitleBar, HideButtonHidesAndWakeUpShowsAgain)
+{
+    MainDialog window(setupFor(1.0));
+    window.showWindow();
+    ASSERT_TRUE(window.isVisible());
+    click(child(&window, "trayButton"));
+    EXPECT_FALSE(window.isVisible());
+    window.slot_showWindow();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.isMinimized());
+}
+
+TEST(MainDialogTitleBar, AboutButtonOpensTheAboutBoxOverTheWindow)
+{
+    MainDialog window(setupFor(1.0));
+    window.showWindow();
+    window.move(200, 100);
+    click(child(&window, "aboutButton"));
+    AboutDialog* about = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* candidate = qobject_cast<AboutDialog*>(top); candidate && candidate->isVisible())
+            about = candidate;
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->geometry().center().x() / 2, window.geometry().center().x() / 2);
+    about->close();
+}
+
+TEST(MainDialogTitleBar, DraggingMovesTheWindow)
+{
+    MainDialog window(setupFor(1.0));
+    window.showWindow();
+    window.move(50, 60);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(55, 65), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&window, &press);
+    QMouseEvent move(QEvent::MouseMove, QPointF(25, 15), QPointF(75, 75), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&window, &move);
+    EXPECT_EQ(window.pos(), QPoint(70, 70));
+}
+
+} // namespace
