@@ -6,6 +6,8 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEventLoop>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,11 +20,16 @@
 #include <QVBoxLayout>
 
 #include "AboutDialog.h"
+#include "FavouritesCheck.h"
+#include "FavouritesStore.h"
 #include "FontScaleRatio.h"
 #include "LocalConfig.h"
 #include "Logging.h"
 #include "MaskWidget.h"
 #include "NListWidget.h"
+#include "PUBComClass.h"
+#include "SerialLink.h"
+#include "Settings.h"
 #include "RollingLable.h"
 #include "SyncWidget.h"
 #include "TrashWIdget.h"
@@ -120,17 +127,51 @@ MainDialog::MainDialog(const Setup& setup, QWidget* parent)
     logPrintf("MainDialog::MainDialog", 6, "[System font scales ratios (%f)]", m_setup.scale);
 
     buildWidgets();
+    m_store = std::make_unique<FavouritesStore>(m_list, m_setup.recordsPath, m_setup.scale);
+    setUpSerialLink();
+    connectHub();
 
     qDebug() << "SUPORT_M40_DEVICE:" << m_setup.m40Support;
 
     initInterface();
     QMetaObject::connectSlotsByName(this);
 
+    m_store->ReadRecords([](const FavouriteInfo& favourite) {
+        return QFileInfo(favourite._filePath).isDir() ? QFileIconProvider().icon(QFileInfo(favourite._filePath))
+                                                      : QIcon(":/Resource/icons/default.png");
+    });
+
     MaskWidget::instance()->setMainWidget(this);
     MaskWidget::instance()->setDialogNames(QStringList{"UploadWidget"});
 }
 
-MainDialog::~MainDialog() = default;
+MainDialog::~MainDialog()
+{
+    delete m_serial;
+    m_serial = nullptr;
+    if (m_store->size() > 0) {
+        m_store->WriteRecords();
+        clearFavourites();
+    }
+}
+
+void MainDialog::clearFavourites()
+{
+    for (int i = m_store->size() - 1; i >= 0; --i)
+        m_store->removeAt(i);
+}
+
+void MainDialog::setUpSerialLink()
+{
+    m_serial = new SerialLink(Settings::instance().serialPort(), [](const QByteArray&) {}, this);
+}
+
+void MainDialog::connectHub()
+{
+    m_check = new FavouritesCheck(*m_store, [](const FavouriteInfo&) { return -1; }, this);
+    connect(&g_pubCom, SIGNAL(signal_TimerCheckdeleteapp()), m_check, SLOT(slot_TimerCheckdeleteapp()));
+    connect(&g_pubCom, SIGNAL(signal_Timerstop()), m_check, SLOT(slot_Timerstop()));
+}
 
 void MainDialog::buildWidgets()
 {
@@ -405,6 +446,8 @@ void MainDialog::slot_showWindow()
 
 void MainDialog::on_trayButton_clicked()
 {
+    if (m_store->size() > 0)
+        m_store->WriteRecords();
     showMinimized();
     hide();
 }
@@ -455,8 +498,12 @@ void MainDialog::slot_syncAction()
 void MainDialog::slot_quitAction()
 {
     qDebug() << "quit signal";
+    m_store->WriteRecords();
+    clearFavourites();
     logPrintf("MainDialog::slot_quitAction", 6, "quit signal");
     done(1);
+    if (m_serial)
+        m_serial->stop();
     close();
     // Closing ends the loop only while the application quits with its last window.
     if (!QApplication::quitOnLastWindowClosed())

@@ -3,9 +3,13 @@
 #include <QDialog>
 #include <QModelIndex>
 #include <QSystemTrayIcon>
+#include <memory>
 
 #include "WindowDragger.h"
 
+class FavouritesCheck;
+class FavouritesStore;
+class SerialLink;
 class QAction;
 class QLabel;
 class QMenu;
@@ -25,6 +29,7 @@ public:
         double scale = 1.0;   // text scaling value
         int languageCode = 0; // decides a few widths
         int m40Support = 1;
+        QString recordsPath;  // empty: Records.txt in the data folder
         static Setup fromProcess();
     };
 
@@ -38,6 +43,8 @@ public:
     QSystemTrayIcon* trayIcon() const { return m_trayIcon; }
     QMenu* trayMenu() const { return m_trayMenu; }
     NListWidget* listWidget() const { return m_list; }
+    FavouritesStore& favourites() const { return *m_store; }
+    SerialLink* serialLink() const { return m_serial; }
     TrashWIdget* trash() const { return m_trash; }
 
     // The fixed window size for a text scaling value.
@@ -73,8 +80,14 @@ private:
     QWidget* buildBottomBar();
     void buildTray();
     void initInterface();
+    void setUpSerialLink();
+    void connectHub();
+    void clearFavourites();
 
     Setup m_setup;
+    std::unique_ptr<FavouritesStore> m_store;
+    SerialLink* m_serial = nullptr;
+    FavouritesCheck* m_check = nullptr;
     WindowDragger m_dragger;
     QMenu* m_trayMenu = nullptr;
     QAction* m_exitAction = nullptr;

@@ -1,27 +1,49 @@
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QListWidgetItem>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gmock/gmock.h>
 
 #include "AboutDialog.h"
+#include "FavouritesStore.h"
 #include "FontScaleRatio.h"
 #include "MainDialog.h"
+#include "MyThread.h"
 #include "NListWidget.h"
+#include "SerialLink.h"
 #include "TrashWIdget.h"
 
 namespace {
 
-MainDialog::Setup setupFor(double scale, int languageCode = 0)
+// Every window of these tests keeps its favourites in a file of its own.
+MainDialog::Setup setupFor(double scale, int languageCode = 0, const QString& recordsPath = QString())
 {
+    static QTemporaryDir folder;
+    static int windows = 0;
     MainDialog::Setup setup;
     setup.scale = scale;
     setup.languageCode = languageCode;
+    setup.recordsPath = recordsPath.isEmpty() ? folder.filePath(QString("Records-%1.txt").arg(++windows)) : recordsPath;
     return setup;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
 }
 
 template <typename T = QWidget>
@@ -75,14 +97,22 @@ TEST(MainDialogLayout, ScaleThreeAndAboveUsesTheLargeWindow)
         double scale;
         QSize size;
         const char* listPadding;
+        QSize item;
     };
-    for (const Case& c : {Case{1.0, {735, 840}, "padding-left:28px"}, Case{2.99, {735, 840}, "padding-left:28px"},
-                          Case{3.0, {875, 1000}, "padding-left:30px"}, Case{3.5, {875, 1000}, "padding-left:30px"}}) {
+    QTemporaryDir folder;
+    const QString records = folder.filePath("Records.txt");
+    writeFile(records, QString("APP[0]=Music#%1#dir#\n").arg(folder.path()).toUtf8());
+    for (const Case& c : {Case{1.0, {735, 840}, "padding-left:28px", {120, 120}},
+                          Case{2.99, {735, 840}, "padding-left:28px", {120, 120}},
+                          Case{3.0, {875, 1000}, "padding-left:30px", {150, 150}},
+                          Case{3.5, {875, 1000}, "padding-left:30px", {150, 150}}}) {
         SCOPED_TRACE(c.scale);
-        MainDialog window(setupFor(c.scale));
+        MainDialog window(setupFor(c.scale, 0, records));
         EXPECT_EQ(window.maximumSize(), c.size);
         EXPECT_EQ(window.minimumSize(), c.size);
         EXPECT_THAT(window.listWidget()->styleSheet().toStdString(), testing::HasSubstr(c.listPadding));
+        ASSERT_EQ(window.listWidget()->count(), 1);
+        EXPECT_EQ(window.listWidget()->item(0)->sizeHint(), c.item);
     }
 }
 
@@ -208,6 +238,48 @@ TEST(MainDialogTitleBar, DraggingMovesTheWindow)
                      Qt::NoModifier);
     QApplication::sendEvent(&window, &move);
     EXPECT_EQ(window.pos(), QPoint(70, 70));
+}
+
+TEST(MainDialogFavourites, HidingWithNoFavouritesKeepsRecordsWhileExitRewritesThem)
+{
+    QTemporaryDir folder;
+    const QString records = folder.filePath("Records.txt");
+    MainDialog window(setupFor(1.0, 0, records));
+    ASSERT_TRUE(QFile::exists(records));
+    writeFile(records, "written elsewhere\n");
+
+    window.showWindow();
+    click(child(&window, "trayButton"));
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(readFile(records), "written elsewhere\n");
+
+    window.showWindow();
+    window.slot_quitAction();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.result(), 1);
+    EXPECT_EQ(readFile(records), "");
+    EXPECT_TRUE(window.serialLink()->writerThread()->isFinished());
+}
+
+TEST(MainDialogFavourites, HidingAndExitSaveTheFavourites)
+{
+    QTemporaryDir folder;
+    const QString records = folder.filePath("Records.txt");
+    const QByteArray line = QString("APP[0]=Music#%1#dir#\n").arg(folder.path()).toUtf8();
+    writeFile(records, line);
+    MainDialog window(setupFor(1.0, 0, records));
+    ASSERT_EQ(window.favourites().size(), 1);
+
+    writeFile(records, "written elsewhere\n");
+    window.showWindow();
+    click(child(&window, "trayButton"));
+    EXPECT_EQ(readFile(records), line);
+
+    writeFile(records, "written elsewhere\n");
+    window.slot_quitAction();
+    EXPECT_EQ(readFile(records), line);
+    EXPECT_EQ(window.favourites().size(), 0);
+    EXPECT_EQ(window.listWidget()->count(), 0);
 }
 
 } // namespace
