@@ -1,5 +1,8 @@
 #include "SyncWidget.h"
 
+#include <QPainter>
+#include <QStyleOption>
+
 SyncWidget::SyncWidget(QWidget* parent)
     : QWidget(parent)
 {
@@ -12,4 +15,12 @@ void SyncWidget::mousePressEvent(QMouseEvent* event)
 {
     QWidget::mousePressEvent(event);
     emit clicked();
+}
+
+void SyncWidget::paintEvent(QPaintEvent*)
+{
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
 }

@@ -12,5 +12,7 @@ signals:
     void clicked();
 
 protected:
+    // A plain widget subclass paints its style sheet's background only when asked to.
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 };

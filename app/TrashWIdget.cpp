@@ -1,5 +1,8 @@
 #include "TrashWIdget.h"
 
+#include <QPainter>
+#include <QStyleOption>
+
 #include <QDebug>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -100,5 +103,22 @@ void TrashWIdget::dropEvent(QDropEvent* event)
         emit signal_deleteAppFromVectorM40(current->text());
     if (m_itemDragged && m_list && m_list->count() < countBefore)
         setLook(Look::Idle);
+    m_itemDragged = false;
+}
+
+void TrashWIdget::paintEvent(QPaintEvent*)
+{
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}
+
+void TrashWIdget::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    QWidget::dragLeaveEvent(event);
+    // The lid closes again when the dragged favourite is taken elsewhere.
+    if (m_itemDragged && m_look == Look::Open)
+        setLook(m_list && !m_list->selectedItems().isEmpty() ? Look::Active : Look::Idle);
     m_itemDragged = false;
 }

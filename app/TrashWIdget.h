@@ -30,11 +30,14 @@ public slots:
     void slot_timeout();
 
 protected:
+    // A plain widget subclass paints its style sheet's background only when asked to.
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
 
 private:
     QListWidget* m_list = nullptr;
