@@ -3,11 +3,14 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <ctime>
 #include <mutex>
+#include <unistd.h>
 
 #include "paths.h"
 
@@ -20,14 +23,59 @@ std::mutex& operationLogLock()
     return lock;
 }
 FILE* g_logStream = nullptr;
+std::atomic<bool> g_fallbackReported{false};
+
+// A folder of our own below the temporary folder: the shared temporary folder itself would let
+// other users plant links where our files go.
+QString privateTempFolder()
+{
+    const QString path = QString::fromStdString(platform::tempFolder()) +
+                         QStringLiteral("/corvane-assistant-%1/Settings").arg(::geteuid());
+    const QString parent = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(path))
+        return QString();
+    for (const QString& folder : {parent, path}) {
+        const QFileInfo info(folder);
+        if (info.isSymLink() || !info.isDir() || info.ownerId() != ::geteuid())
+            return QString();
+    }
+    QFile::setPermissions(parent, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return path;
+}
+
+// Writes one whole line; the caller holds the lock.
+void writeLine(const char* tag, const char* format, va_list args)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::fprintf(g_logStream, "[%02d-%02d-%02d %02d:%02d:%02d %7d][%s()]", local.tm_year + 1900, local.tm_mon + 1,
+                 local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, msecsOfDay(), tag);
+    std::vfprintf(g_logStream, format, args);
+    std::fputs("\n", g_logStream);
+    std::fflush(g_logStream);
+}
+
+void writeLine(const char* tag, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    writeLine(tag, format, args);
+    va_end(args);
+}
 } // namespace
+
+QString preferredDataFolderPath()
+{
+    return QString::fromStdString(platform::commonAppDataFolder()) + "/Corvane assistant/Settings";
+}
 
 QString dataFolderPath()
 {
-    const QString path = QString::fromStdString(platform::commonAppDataFolder()) + "/Corvane assistant/Settings";
+    const QString path = preferredDataFolderPath();
     if (QDir(path).exists() || QDir().mkpath(path))
         return path;
-    return QString();
+    return privateTempFolder();
 }
 
 int msecsOfDay()
@@ -43,50 +91,68 @@ void logPrintf(const char* tag, int level, const char* format, ...)
     if (logThreshold == 0 || level > logThreshold)
         return;
 
-    QString folder = dataFolderPath();
-    if (!folder.isNull() && !QDir(folder).exists())
+    const QString folder = dataFolderPath();
+    // Never fall back to the file-system root.
+    if (folder.isNull())
+        return;
+    if (!QDir(folder).exists())
         QDir().mkdir(folder);
+    const bool fallback = folder != preferredDataFolderPath();
     const QByteArray path = (folder + "/zrx_log.txt").toLocal8Bit();
 
     // Prefix, message and terminator are separate writes: one lock keeps each line whole
     // and makes the first open happen once.
     std::lock_guard lock(operationLogLock());
     if (!g_logStream) {
-        g_logStream = std::fopen(path.constData(), "w");
+        g_logStream = std::fopen(path.constData(), "we");
         if (!g_logStream)
             return;
     }
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    std::fprintf(g_logStream, "[%02d-%02d-%02d %02d:%02d:%02d %7d][%s()]", local.tm_year + 1900, local.tm_mon + 1,
-                 local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, msecsOfDay(), tag);
+    if (fallback && !g_fallbackReported.exchange(true))
+        writeLine("dataFolderPath", "data folder (%s) cannot be created, files go to (%s)",
+                  preferredDataFolderPath().toLocal8Bit().constData(), folder.toLocal8Bit().constData());
     va_list args;
     va_start(args, format);
-    std::vfprintf(g_logStream, format, args);
+    writeLine(tag, format, args);
     va_end(args);
-    std::fputs("\n", g_logStream);
-    std::fflush(g_logStream);
 }
 
 void fileMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    static std::mutex lock;
-    std::lock_guard guard(lock);
-    const char* label = "";
-    switch (type) {
-    case QtDebugMsg: label = "Debug:"; break;
-    case QtWarningMsg: label = "Warning:"; break;
-    case QtCriticalMsg: label = "Critical:"; break;
-    case QtFatalMsg: label = "Fatal:"; break;
-    default: break;
-    }
-    const QString line = QStringLiteral("%1 %2%3")
-                             .arg(QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss"), QLatin1String(label), message);
-    QFile file(QString::fromStdString(platform::applicationFolder()) + "/logger.txt");
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    // Anything the handler itself makes the toolkit say would otherwise deadlock on the lock.
+    thread_local bool inHandler = false;
+    if (inHandler)
         return;
-    QTextStream out(&file);
-    out << line << "\r\n";
-    out.flush();
+    inHandler = true;
+    static std::mutex lock;
+    {
+        std::lock_guard guard(lock);
+        const char* label = "";
+        switch (type) {
+        case QtDebugMsg: label = "Debug:"; break;
+        case QtWarningMsg: label = "Warning:"; break;
+        case QtCriticalMsg: label = "Critical:"; break;
+        case QtFatalMsg: label = "Fatal:"; break;
+        default: break;
+        }
+        const QString line = QStringLiteral("%1 %2%3").arg(
+            QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss"), QLatin1String(label), message);
+        const QString appFolder = QString::fromStdString(platform::applicationFolder());
+        QFile file(appFolder + "/logger.txt");
+        // An application folder we cannot write (an installed program) must not lose the log.
+        if (appFolder.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            const QString dataFolder = dataFolderPath();
+            if (!dataFolder.isNull()) {
+                file.setFileName(dataFolder + "/logger.txt");
+                file.open(QIODevice::WriteOnly | QIODevice::Append);
+            }
+        }
+        if (file.isOpen()) {
+            QTextStream out(&file);
+            out.setCodec("UTF-8");
+            out << line << "\r\n";
+            out.flush();
+        }
+    }
+    inHandler = false;
 }

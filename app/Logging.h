@@ -7,11 +7,17 @@
 // Messages above the fixed threshold (8) are not written; a null tag writes nothing.
 void logPrintf(const char* tag, int level, const char* format, ...) Q_ATTRIBUTE_FORMAT_PRINTF(3, 4);
 
-// Diagnostic log: appends "yyyy-MM-dd hh:mm:ss Label:message" to logger.txt in the application folder.
+// Diagnostic log: appends "yyyy-MM-dd hh:mm:ss Label:message" to logger.txt in the application
+// folder, or in the data folder when the application folder cannot be written.
 void fileMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
-// The data folder with forward slashes, created when missing; a null string when it cannot be made.
+// The data folder with forward slashes, created when missing. When it cannot be created the
+// program's files go to a private folder below the temporary folder instead of the file-system
+// root; a null string only when neither can be made.
 QString dataFolderPath();
+
+// Where the data folder should be, whether or not it exists.
+QString preferredDataFolderPath();
 
 // Milliseconds since local midnight.
 int msecsOfDay();

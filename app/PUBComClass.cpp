@@ -3,13 +3,12 @@
 #include <QDebug>
 
 #include "Logging.h"
-#include "paths.h"
 
 PUBComClass g_pubCom;
 
 QString PUBComClass::dataFolderPath()
 {
-    qDebug().noquote() << "dataPath: " + QString::fromStdString(platform::commonAppDataFolder());
+    qDebug().noquote() << "dataPath: " + preferredDataFolderPath();
     const QString path = ::dataFolderPath();
     if (!path.isNull())
         qDebug().noquote() << "UserDataPath: " + path;

@@ -1,14 +1,34 @@
 #include "SettingMac.h"
 
 #include <QDebug>
+#include <QStringList>
 
 #include "PUBComClass.h"
+
+namespace {
+// Six decimal byte values joined by ':'; anything else was not written by the program.
+bool isMacText(const QString& text)
+{
+    const QStringList parts = text.split(':');
+    if (parts.size() != 6)
+        return false;
+    for (const QString& part : parts) {
+        bool ok = false;
+        const int byte = part.toInt(&ok);
+        if (!ok || byte < 0 || byte > 255 || part.isEmpty() || !part.front().isDigit())
+            return false;
+    }
+    return true;
+}
+} // namespace
 
 SettingMac::SettingMac(const QString& file)
     : QSettings(file, QSettings::IniFormat)
 {
     setIniCodec("UTF - 8");
-    _mac = value("server/broadcast_mac", QString()).toString();
+    const QVariant stored = value("server/broadcast_mac");
+    const QString text = stored.type() == QVariant::String ? stored.toString() : QString();
+    _mac = isMacText(text) ? text : QString();
 }
 
 SettingMac& SettingMac::instance()

@@ -1,0 +1,89 @@
+#include "Startup.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QFontDatabase>
+#include <QSystemTrayIcon>
+#include <QTextCodec>
+#include <QThread>
+#include <QTranslator>
+#include <QWidget>
+
+#include "AppVersion.h"
+#include "FontScaleRatio.h"
+#include "LanguageTable.h"
+#include "LocalConfig.h"
+#include "Logging.h"
+#include "autostart.h"
+
+namespace Startup {
+
+int g_supportM40Device = 0;
+
+void prepareToolkit(const char* buildDate)
+{
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    QApplication::setApplicationName(QStringLiteral("Corvane assistant"));
+
+    const int fontId = QFontDatabase::addApplicationFont(QStringLiteral(":/Resource/Helvetica.ttf"));
+    const QStringList families = fontId >= 0 ? QFontDatabase::applicationFontFamilies(fontId) : QStringList();
+    if (!families.isEmpty()) {
+        qDebug() << "fontName:" << families.first();
+        QFont font(families.first());
+        font.setPixelSize(9);
+        QApplication::setFont(font);
+    }
+
+    qDebug().nospace() << "[System font scales ratios: " << FontScaleRatio::instance()->value() << "]";
+    setAppVersion(versionFromBuildDate(buildDate));
+    qDebug() << "Application Name --->" << QApplication::applicationName();
+}
+
+void readConfiguration(LocalConfig& config)
+{
+    config.ReadConfig();
+    g_supportM40Device = 1;
+    config.ReadConfig();
+    // A missing config.txt is created empty by the first write and filled by the second.
+    config.WriteToConfig();
+    config.WriteToConfig();
+    config.ReadGet_curlang();
+}
+
+void loadConfigurationAndLanguage(QApplication& app)
+{
+    QThread::msleep(1000);
+    LocalConfig& config = LocalConfig::instance();
+    readConfiguration(config);
+    logPrintf("main", 6, "get_curlang(%d)", config.languageCode());
+    auto* translator = new QTranslator(&app);
+    // A missing catalogue leaves the translator empty: the interface shows its English texts.
+    if (!languageCatalogue(config.languageCode()).isNull() && !loadLanguage(*translator, config.languageCode()))
+        qWarning().noquote() << "cannot load" << languageCatalogue(config.languageCode());
+    QApplication::installTranslator(translator);
+    logPrintf("main", 3, "SUPORT_M40_DEVICE(%d)", g_supportM40Device);
+}
+
+void registerAutostart()
+{
+    const auto result = platform::registerAutostart(QApplication::applicationName().toStdString(),
+                                                    QApplication::applicationFilePath().toStdString());
+    if (result == platform::AutostartResult::Failed)
+        qWarning().noquote() << "cannot write the autostart entry"
+                             << QString::fromStdString(platform::autostartEntryPath());
+}
+
+void presentMainWindow(QWidget& window)
+{
+    qDebug() << "MainDialog Title: " << window.windowTitle();
+    logPrintf("main", 6, "MainDialog Title:(%s)", window.windowTitle().toLocal8Bit().constData());
+    // Without a notification area nothing else could reach a hidden window.
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        window.showMinimized();
+        window.hide();
+    } else {
+        window.showNormal();
+    }
+}
+
+} // namespace Startup

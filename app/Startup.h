@@ -1,0 +1,28 @@
+#pragma once
+
+class LocalConfig;
+class QApplication;
+class QWidget;
+
+// The steps of the program's start-up, in the order main() calls them.
+namespace Startup {
+
+// Set to 1 at start-up; logged here and by the main window.
+extern int g_supportM40Device;
+
+// Locale codec, application name and font, text scaling, version string.
+void prepareToolkit(const char* buildDate);
+
+// config.dat twice, config.txt written twice, then the language read back from config.txt.
+void readConfiguration(LocalConfig& config);
+
+// Waits a second, reads the configuration, then installs the translator for the language.
+void loadConfigurationAndLanguage(QApplication& app);
+
+// The per-user log-on entry for this executable.
+void registerAutostart();
+
+// Logs the window's title and leaves it hidden, or shown when no tray could reach it.
+void presentMainWindow(QWidget& window);
+
+} // namespace Startup

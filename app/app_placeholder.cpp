@@ -1,1 +1,0 @@
-namespace { [[maybe_unused]] int app_core_unit = 0; }

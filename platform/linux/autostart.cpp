@@ -1,0 +1,64 @@
+#include "autostart.h"
+
+#include <KConfigGroup>
+#include <KDesktopFile>
+#include <QDir>
+#include <QFileInfo>
+#include <QString>
+
+#include "paths.h"
+
+namespace platform {
+
+std::string autostartEntryPath()
+{
+    return configFolder() + "/autostart/corvane-assistant.desktop";
+}
+
+std::string desktopExecValue(const std::string& executablePath)
+{
+    static const std::string reserved = " \t\n\"'\\><~|&;$*?#()`";
+    std::string value;
+    if (executablePath.find_first_of(reserved) == std::string::npos) {
+        value = executablePath;
+    } else {
+        value = "\"";
+        for (char c : executablePath) {
+            if (c == '"' || c == '`' || c == '$' || c == '\\')
+                value += '\\';
+            value += c;
+        }
+        value += '"';
+    }
+    // '%' starts a field code in Exec; a literal one is doubled.
+    std::string escaped;
+    for (char c : value) {
+        escaped += c;
+        if (c == '%')
+            escaped += '%';
+    }
+    return escaped;
+}
+
+AutostartResult registerAutostart(const std::string& applicationName, const std::string& executablePath)
+{
+    const QString path = QString::fromStdString(autostartEntryPath());
+    const QString exec = QString::fromStdString(desktopExecValue(executablePath));
+    {
+        const KDesktopFile existing(path);
+        if (QFileInfo::exists(path) && existing.desktopGroup().readEntry("Exec", QString()) == exec)
+            return AutostartResult::Unchanged;
+    }
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return AutostartResult::Failed;
+    KDesktopFile entry(path);
+    KConfigGroup group = entry.desktopGroup();
+    group.writeEntry("Type", "Application");
+    group.writeEntry("Name", QString::fromStdString(applicationName));
+    group.writeEntry("Exec", exec);
+    group.writeEntry("Terminal", false);
+    group.writeEntry("X-GNOME-Autostart-enabled", true);
+    return entry.sync() ? AutostartResult::Written : AutostartResult::Failed;
+}
+
+} // namespace platform

@@ -1,0 +1,145 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <functional>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "TestEnvironment.h"
+
+namespace {
+QString readText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Polls until the condition holds; generous, since sanitizer builds start slowly.
+bool eventually(const std::function<bool()>& condition, int timeoutMs = 60000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QThread::msleep(20);
+        QCoreApplication::processEvents();
+    }
+    return true;
+}
+
+// One user's world: application folder with loopback settings, XDG folders, working directory.
+class UserWorld {
+public:
+    UserWorld()
+    {
+        for (const char* folder : {"app", "data", "config", "runtime", "cwd", "tmp"})
+            QDir().mkpath(path(folder));
+        corvane::test::writeLoopbackSettings(path("app"));
+    }
+    QString path(const QString& relative) const { return _dir.path() + "/" + relative; }
+    QString dataFolder() const { return path("data/Corvane assistant/Settings"); }
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("CORVANE_APP_DIR", path("app"));
+        env.insert("XDG_DATA_HOME", dataHome.isEmpty() ? path("data") : dataHome);
+        env.insert("XDG_CONFIG_HOME", path("config"));
+        env.insert("XDG_RUNTIME_DIR", path("runtime"));
+        env.insert("TMPDIR", path("tmp"));
+        return env;
+    }
+
+    std::unique_ptr<QProcess> start() const
+    {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(environment());
+        process->setWorkingDirectory(path("cwd"));
+        process->setProgram(CORVANE_ASSISTANT_PATH);
+        process->start();
+        process->waitForStarted(30000);
+        return process;
+    }
+
+    QString dataHome;
+
+private:
+    QTemporaryDir _dir;
+};
+
+void stop(QProcess& process)
+{
+    process.kill();
+    process.waitForFinished(30000);
+}
+} // namespace
+
+TEST(AssistantProcess, SecondCopyWakesTheFirstAndEndsAtOnce)
+{
+    UserWorld world;
+    const QString logger = world.path("app/logger.txt");
+    const QString operations = world.dataFolder() + "/zrx_log.txt";
+    auto first = world.start();
+    ASSERT_TRUE(eventually([&] { return readText(operations).contains("MainDialog Title:(Corvane assistant)"); }))
+        << readText(logger).toStdString();
+
+    const QString firstRunLog = readText(operations);
+    auto second = world.start();
+    ASSERT_TRUE(second->waitForFinished(60000));
+    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second->exitCode(), 0);
+    const QString diagnostics = readText(logger);
+    EXPECT_TRUE(diagnostics.contains("Debug:An instance is running"));
+    // The running copy handled the wake-up before the second one ended.
+    EXPECT_TRUE(diagnostics.contains("Debug:Msg: WM_SHOWNORNAL"));
+    EXPECT_EQ(first->state(), QProcess::Running);
+    // The second copy ended before touching the configuration or the operation log.
+    EXPECT_EQ(readText(operations), firstRunLog);
+    EXPECT_FALSE(QFile::exists(world.dataFolder() + "/config.txt"));
+
+    // Registered for log-on with this executable.
+    EXPECT_THAT(readText(world.path("config/autostart/corvane-assistant.desktop")).toStdString(),
+                testing::HasSubstr("Exec=" CORVANE_ASSISTANT_PATH "\n"));
+    stop(*first);
+}
+
+TEST(AssistantProcess, KilledCopyLeavesNothingThatBlocksTheNextRun)
+{
+    UserWorld world;
+    const QString logger = world.path("app/logger.txt");
+    const QString operations = world.dataFolder() + "/zrx_log.txt";
+    auto first = world.start();
+    ASSERT_TRUE(eventually([&] { return readText(operations).contains("MainDialog Title:"); }));
+    stop(*first); // no clean-up: the rendezvous stays behind
+
+    auto next = world.start();
+    ASSERT_TRUE(eventually([&] { return readText(logger).count("Debug:MainDialog Title: ") == 2; }))
+        << readText(logger).toStdString();
+    ASSERT_TRUE(eventually([&] { return readText(operations).contains("MainDialog Title:"); }));
+    // The operation log holds only the latest run; the diagnostic log holds both.
+    EXPECT_EQ(readText(operations).count("MainDialog Title:("), 1);
+    EXPECT_EQ(next->state(), QProcess::Running);
+    stop(*next);
+}
+
+TEST(AssistantProcess, UnusableDataFolderDegradesToThePrivateTemporaryFolder)
+{
+    UserWorld world;
+    QFile blocker(world.path("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    world.dataHome = world.path("blocker/share");
+    const QString fallback = world.path(QStringLiteral("tmp/corvane-assistant-%1/Settings").arg(::geteuid()));
+    auto process = world.start();
+    ASSERT_TRUE(eventually([&] { return readText(fallback + "/zrx_log.txt").contains("MainDialog Title:"); }))
+        << readText(world.path("app/logger.txt")).toStdString();
+    EXPECT_TRUE(readText(fallback + "/zrx_log.txt").contains("cannot be created"));
+    EXPECT_EQ(process->state(), QProcess::Running);
+    stop(*process);
+}

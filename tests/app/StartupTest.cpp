@@ -1,0 +1,70 @@
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QTextCodec>
+#include <gmock/gmock.h>
+
+#include "AppVersion.h"
+#include "FontScaleRatio.h"
+#include "Startup.h"
+
+TEST(Version, ComesFromTheCompilerDateText)
+{
+    struct Case {
+        const char* date;
+        const char* version;
+    };
+    const Case cases[] = {
+        {"Jul  7 2022", "2.22.07.07-D"},
+        {"Jan 10 2023", "2.23.01.10-D"},
+        {"Dec 31 2099", "2.99.12.31-D"},
+        {"Feb  1 2000", "2.00.02.01-D"},
+        {"jul  7 2022", "2.22.00.07-D"}, // month names are compared case-sensitively
+        {"", "2.00.00.00-D"},
+        {nullptr, "2.00.00.00-D"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(versionFromBuildDate(c.date), QByteArray(c.version)) << (c.date ? c.date : "null");
+}
+
+TEST(FontScaleRatio, SizesAreRoundedOrTruncatedByTheScale)
+{
+    struct Case {
+        int size;
+        double scale;
+        int rounded;
+        int truncated;
+    };
+    const Case cases[] = {
+        {12, 1.0, 12, 12}, {12, 1.2, 10, 10}, {14, 1.2, 12, 11}, {16, 1.5, 11, 10},
+        {15, 2.0, 8, 7},   {12, 0.0, 12, 12}, {12, -1.0, 12, 12},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FontScaleRatio::roundedPointSize(c.size, c.scale), c.rounded) << c.size << "/" << c.scale;
+        EXPECT_EQ(FontScaleRatio::truncatedPointSize(c.size, c.scale), c.truncated) << c.size << "/" << c.scale;
+    }
+}
+
+TEST(FontScaleRatio, AppliesTheScaledFontToAWidget)
+{
+    FontScaleRatio* ratio = FontScaleRatio::instance();
+    EXPECT_EQ(ratio, FontScaleRatio::instance());
+    const double measured = ratio->value();
+    ratio->setValue(1.2);
+    QLabel label;
+    ratio->applyFont("Helvetica", 12, &label);
+    EXPECT_EQ(label.font().family(), "Helvetica");
+    EXPECT_EQ(label.font().pointSize(), 10);
+    ratio->setValue(measured);
+}
+
+TEST(Startup, PreparesCodecNameFontAndVersion)
+{
+    Startup::prepareToolkit("Jul  7 2022");
+    EXPECT_EQ(QTextCodec::codecForLocale()->name(), "UTF-8");
+    EXPECT_EQ(QApplication::applicationName(), "Corvane assistant");
+    EXPECT_EQ(appVersion(), "2.22.07.07-D");
+    // The embedded font is the application's default at 9 pixels.
+    EXPECT_EQ(QFontInfo(QApplication::font()).family(), "Liberation Sans");
+    EXPECT_EQ(QApplication::font().pixelSize(), 9);
+}

@@ -1,0 +1,99 @@
+#include <QFile>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <gmock/gmock.h>
+#include <utility>
+#include <vector>
+
+#include "LanguageTable.h"
+
+namespace {
+using SourceText = std::pair<QString, QString>; // context, source text
+
+// The interface texts every catalogue must translate, as the windows pass them to tr().
+std::vector<SourceText> sourceTexts()
+{
+    QFile file(qEnvironmentVariable("CORVANE_TEST_SOURCE_DIR") + "/app/translations/source_texts.txt");
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << file.fileName().toStdString();
+    const QRegularExpression line(R"re(^(\w+)\s+"(.*)"$)re");
+    std::vector<SourceText> texts;
+    for (const QString& text : QString::fromUtf8(file.readAll()).split('\n')) {
+        const QRegularExpressionMatch match = line.match(text);
+        if (match.hasMatch())
+            texts.emplace_back(match.captured(1), match.captured(2));
+    }
+    return texts;
+}
+} // namespace
+
+TEST(LanguageTable, MapsEachCodeToItsCatalogue)
+{
+    const char* names[] = {
+        "en",       "Spanish",  "Itanlian",  "German",    "Finnish",   "Danish",    "Polish",  "Russian",
+        "Dutch",    "French",   "Svenska",   "Eesti",     "Lietuviu",  "Slovenian", "Cestina", "Magyar",
+        "Romana",   "Bulgarian", "Ukrainian", "Norwegian", "Catalan",  "Valencian", "Galician", "Basque",
+        "Kazakh",   "Latvian",  "Croatian",  "Slovak",    "Traditional-Chinese",   "Thai",    "Vietnam", "Indonesia",
+    };
+    for (int code = 1; code <= 32; ++code)
+        EXPECT_EQ(languageCatalogue(code), QStringLiteral(":/lang_%1.qm").arg(names[code - 1])) << code;
+    for (int code : {0, 33, -1, 1000})
+        EXPECT_TRUE(languageCatalogue(code).isNull()) << code;
+}
+
+TEST(LanguageTable, CodesOutsideTheTableLoadNothing)
+{
+    for (int code : {0, 33, -5}) {
+        QTranslator translator;
+        EXPECT_FALSE(loadLanguage(translator, code)) << code;
+        EXPECT_TRUE(translator.isEmpty()) << code;
+    }
+}
+
+TEST(Catalogues, EveryCatalogueTranslatesEveryInterfaceText)
+{
+    const auto texts = sourceTexts();
+    ASSERT_FALSE(texts.empty());
+    for (int code = 1; code <= 32; ++code) {
+        QTranslator translator;
+        ASSERT_TRUE(loadLanguage(translator, code)) << languageCatalogue(code).toStdString();
+        int different = 0;
+        for (const auto& [context, source] : texts) {
+            const QString shown = translator.translate(context.toUtf8().constData(), source.toUtf8().constData());
+            EXPECT_FALSE(shown.isEmpty()) << languageCatalogue(code).toStdString() << " " << context.toStdString()
+                                          << " \"" << source.toStdString() << "\"";
+            different += shown != source;
+        }
+        // Only the English catalogue keeps most texts as they are.
+        if (code != 1) {
+            EXPECT_GT(different, int(texts.size()) / 2) << languageCatalogue(code).toStdString();
+        }
+    }
+}
+
+TEST(Catalogues, EnglishCatalogueHasItsOwnRenderings)
+{
+    struct Case {
+        const char* context;
+        const char* source;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"AboutDialog", "Corvane assistant", "Corvane  Assistant"},
+        {"HintDialog", "Corvane assistant", "Corvane  Assistant"},
+        {"MainDialog", "Corvane assistant", "Corvane  Assistant"},
+        {"AboutDialog", "Corvane Assistant", "Corvane  Assistant"},
+        {"MainDialog", " Corvane Assistant", " Corvane  Assistant"},
+        {"MainDialog", "File name is too long,can not drag!", "The file name is too long to drag in ."},
+        {"MainDialog", "Format not supported. You can add .exe and file folder only .",
+         "Format not supported. You can add .exe and .lnk files only . "},
+        {"MainDialog", "Format not supported. You can add .exe and file folder only . ",
+         "Format not supported. You can add .exe and .lnk files only . "},
+        {"MainDialog", "Delete app and sync with smart system failed . ", "Delete app and sync with smart system failed ."},
+        {"MainDialog", "Sync", "Sync"},
+        {"UploadWidget", "%1", "%1"},
+    };
+    QTranslator english;
+    ASSERT_TRUE(loadLanguage(english, 1));
+    for (const Case& c : cases)
+        EXPECT_EQ(english.translate(c.context, c.source), QString(c.shown)) << c.context << " \"" << c.source << "\"";
+}

@@ -1,0 +1,85 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+#include "autostart.h"
+
+using platform::AutostartResult;
+
+namespace {
+QString entryText()
+{
+    QFile file(QString::fromStdString(platform::autostartEntryPath()));
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll());
+}
+
+class AutostartTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        _saved = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", _dir.path().toUtf8());
+    }
+    void TearDown() override { qputenv("XDG_CONFIG_HOME", _saved); }
+    QTemporaryDir _dir;
+    QByteArray _saved;
+};
+} // namespace
+
+TEST(DesktopExecValue, QuotesAndEscapesOnlyWhatTheDesktopEntryFormatReserves)
+{
+    struct Case {
+        const char* path;
+        const char* exec;
+    };
+    const Case cases[] = {
+        {"/usr/bin/assistant", "/usr/bin/assistant"},
+        {"/opt/My Apps/assistant", "\"/opt/My Apps/assistant\""},
+        {"/opt/a\"b$c`d\\e/assistant", "\"/opt/a\\\"b\\$c\\`d\\\\e/assistant\""},
+        {"/opt/100%/assistant", "/opt/100%%/assistant"},
+        {"/opt/50% off/assistant", "\"/opt/50%% off/assistant\""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::desktopExecValue(c.path), c.exec) << c.path;
+}
+
+TEST_F(AutostartTest, EntryIsWrittenOnceAndRewrittenWhenTheProgramMoves)
+{
+    EXPECT_EQ(platform::registerAutostart("Corvane assistant", "/opt/corvane/assistant"), AutostartResult::Written);
+    EXPECT_EQ(QString::fromStdString(platform::autostartEntryPath()),
+              _dir.path() + "/autostart/corvane-assistant.desktop");
+    const QString first = entryText();
+    EXPECT_THAT(first.toStdString(), testing::HasSubstr("[Desktop Entry]"));
+    EXPECT_THAT(first.toStdString(), testing::HasSubstr("Exec=/opt/corvane/assistant\n"));
+    EXPECT_THAT(first.toStdString(), testing::HasSubstr("Name=Corvane assistant\n"));
+    EXPECT_THAT(first.toStdString(), testing::HasSubstr("Type=Application\n"));
+
+    EXPECT_EQ(platform::registerAutostart("Corvane assistant", "/opt/corvane/assistant"), AutostartResult::Unchanged);
+    EXPECT_EQ(entryText(), first);
+
+    EXPECT_EQ(platform::registerAutostart("Corvane assistant", "/home/u/My Programs/assistant"),
+              AutostartResult::Written);
+    EXPECT_THAT(entryText().toStdString(), testing::HasSubstr("Exec=\"/home/u/My Programs/assistant\"\n"));
+    EXPECT_EQ(platform::registerAutostart("Corvane assistant", "/home/u/My Programs/assistant"),
+              AutostartResult::Unchanged);
+}
+
+TEST_F(AutostartTest, BackslashesSurviveBothEscapingLayers)
+{
+    ASSERT_EQ(platform::registerAutostart("Corvane assistant", "/opt/a\\b/assistant"), AutostartResult::Written);
+    // Exec quoting doubles the backslash and the file format doubles both again.
+    EXPECT_THAT(entryText().toStdString(), testing::HasSubstr("Exec=\"/opt/a\\\\\\\\b/assistant\"\n"));
+    EXPECT_EQ(platform::registerAutostart("Corvane assistant", "/opt/a\\b/assistant"), AutostartResult::Unchanged);
+}
+
+TEST_F(AutostartTest, UnwritableConfigFolderIsReportedNotFatal)
+{
+    QFile blocker(_dir.path() + "/file");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("XDG_CONFIG_HOME", (_dir.path() + "/file/config").toUtf8());
+    EXPECT_EQ(platform::registerAutostart("Corvane assistant", "/opt/corvane/assistant"), AutostartResult::Failed);
+}
