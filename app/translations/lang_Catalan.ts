@@ -1,0 +1,120 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ca" sourcelanguage="en">
+<context>
+    <name>MainDialog</name>
+    <message>
+        <source>Corvane assistant</source>
+        <translation>Assistent Corvane</translation>
+    </message>
+    <message>
+        <source> Corvane Assistant</source>
+        <translation> Assistent Corvane</translation>
+    </message>
+    <message>
+        <source>  Corvane  Assistant</source>
+        <translation>  Assistent Corvane</translation>
+    </message>
+    <message>
+        <source>  Drag the shortcut here to add favorite.</source>
+        <translation>  Arrossegueu la drecera aquí per afegir-la als preferits.</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sincronitza</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Suprimeix</translation>
+    </message>
+    <message>
+        <source>Manual sync</source>
+        <translation>Sincronització manual</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Surt</translation>
+    </message>
+    <message>
+        <source>Network connecting,Please wait a minute.</source>
+        <translation>S'està connectant a la xarxa, espereu un moment.</translation>
+    </message>
+    <message>
+        <source>File name is too long,can not drag!</source>
+        <translation>El nom del fitxer és massa llarg, no es pot arrossegar.</translation>
+    </message>
+    <message>
+        <source>Receive empty commands from smart system . </source>
+        <translation>S'ha rebut una ordre buida del sistema intel·ligent.</translation>
+    </message>
+    <message>
+        <source>Excute %1 failed</source>
+        <translation>No s'ha pogut executar %1</translation>
+    </message>
+    <message>
+        <source>The item is already in the list .</source>
+        <translation>L'element ja és a la llista.</translation>
+    </message>
+    <message>
+        <source>Format not supported. You can add .exe and file folder only .</source>
+        <translation>Format no admès. Només podeu afegir fitxers .exe i carpetes.</translation>
+    </message>
+    <message>
+        <source>Format not supported. You can add .exe and file folder only . </source>
+        <translation>Format no admès. Només podeu afegir fitxers .exe i carpetes.</translation>
+    </message>
+    <message>
+        <source>Delete app and sync with smart system failed . </source>
+        <translation>No s'ha pogut suprimir l'aplicació ni sincronitzar amb el sistema intel·ligent.</translation>
+    </message>
+</context>
+<context>
+    <name>HintDialog</name>
+    <message>
+        <source>Corvane assistant</source>
+        <translation>Assistent Corvane</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Surt</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>D'acord</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Corvane assistant</source>
+        <translation>Assistent Corvane</translation>
+    </message>
+    <message>
+        <source>Corvane Assistant</source>
+        <translation>Assistent Corvane</translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>Versió </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>D'acord</translation>
+    </message>
+</context>
+<context>
+    <name>UploadWidget</name>
+    <message>
+        <source>Upload</source>
+        <translation>Pujada</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+</TS>

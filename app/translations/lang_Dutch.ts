@@ -1,0 +1,120 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl" sourcelanguage="en">
+<context>
+    <name>MainDialog</name>
+    <message>
+        <source>Corvane assistant</source>
+        <translation>Corvane-assistent</translation>
+    </message>
+    <message>
+        <source> Corvane Assistant</source>
+        <translation> Corvane-assistent</translation>
+    </message>
+    <message>
+        <source>  Corvane  Assistant</source>
+        <translation>  Corvane-assistent</translation>
+    </message>
+    <message>
+        <source>  Drag the shortcut here to add favorite.</source>
+        <translation>  Sleep de snelkoppeling hierheen om deze aan favorieten toe te voegen.</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Synchroniseren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Manual sync</source>
+        <translation>Handmatig synchroniseren</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Network connecting,Please wait a minute.</source>
+        <translation>Verbinding met het netwerk maken, even geduld.</translation>
+    </message>
+    <message>
+        <source>File name is too long,can not drag!</source>
+        <translation>De bestandsnaam is te lang en kan niet worden gesleept.</translation>
+    </message>
+    <message>
+        <source>Receive empty commands from smart system . </source>
+        <translation>Lege opdracht ontvangen van het smart-systeem.</translation>
+    </message>
+    <message>
+        <source>Excute %1 failed</source>
+        <translation>Uitvoeren van %1 mislukt</translation>
+    </message>
+    <message>
+        <source>The item is already in the list .</source>
+        <translation>Het item staat al in de lijst.</translation>
+    </message>
+    <message>
+        <source>Format not supported. You can add .exe and file folder only .</source>
+        <translation>Indeling niet ondersteund. U kunt alleen .exe-bestanden en mappen toevoegen.</translation>
+    </message>
+    <message>
+        <source>Format not supported. You can add .exe and file folder only . </source>
+        <translation>Indeling niet ondersteund. U kunt alleen .exe-bestanden en mappen toevoegen.</translation>
+    </message>
+    <message>
+        <source>Delete app and sync with smart system failed . </source>
+        <translation>Verwijderen van de app en synchroniseren met het smart-systeem mislukt.</translation>
+    </message>
+</context>
+<context>
+    <name>HintDialog</name>
+    <message>
+        <source>Corvane assistant</source>
+        <translation>Corvane-assistent</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Corvane assistant</source>
+        <translation>Corvane-assistent</translation>
+    </message>
+    <message>
+        <source>Corvane Assistant</source>
+        <translation>Corvane-assistent</translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>Versie </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UploadWidget</name>
+    <message>
+        <source>Upload</source>
+        <translation>Uploaden</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,120 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>MainDialog</name>
+    <message>
+        <source>Corvane assistant</source>
+        <translation>Assistant Corvane</translation>
+    </message>
+    <message>
+        <source> Corvane Assistant</source>
+        <translation> Assistant Corvane</translation>
+    </message>
+    <message>
+        <source>  Corvane  Assistant</source>
+        <translation>  Assistant Corvane</translation>
+    </message>
+    <message>
+        <source>  Drag the shortcut here to add favorite.</source>
+        <translation>  Faites glisser le raccourci ici pour l'ajouter aux favoris.</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Synchroniser</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Manual sync</source>
+        <translation>Synchronisation manuelle</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Network connecting,Please wait a minute.</source>
+        <translation>Connexion au réseau, veuillez patienter un instant.</translation>
+    </message>
+    <message>
+        <source>File name is too long,can not drag!</source>
+        <translation>Le nom du fichier est trop long, impossible de le faire glisser.</translation>
+    </message>
+    <message>
+        <source>Receive empty commands from smart system . </source>
+        <translation>Commande vide reçue du système intelligent.</translation>
+    </message>
+    <message>
+        <source>Excute %1 failed</source>
+        <translation>Impossible d'exécuter %1</translation>
+    </message>
+    <message>
+        <source>The item is already in the list .</source>
+        <translation>L'élément figure déjà dans la liste.</translation>
+    </message>
+    <message>
+        <source>Format not supported. You can add .exe and file folder only .</source>
+        <translation>Format non pris en charge. Vous pouvez ajouter uniquement des fichiers .exe et des dossiers.</translation>
+    </message>
+    <message>
+        <source>Format not supported. You can add .exe and file folder only . </source>
+        <translation>Format non pris en charge. Vous pouvez ajouter uniquement des fichiers .exe et des dossiers.</translation>
+    </message>
+    <message>
+        <source>Delete app and sync with smart system failed . </source>
+        <translation>Échec de la suppression de l'application et de la synchronisation avec le système intelligent.</translation>
+    </message>
+</context>
+<context>
+    <name>HintDialog</name>
+    <message>
+        <source>Corvane assistant</source>
+        <translation>Assistant Corvane</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Corvane assistant</source>
+        <translation>Assistant Corvane</translation>
+    </message>
+    <message>
+        <source>Corvane Assistant</source>
+        <translation>Assistant Corvane</translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UploadWidget</name>
+    <message>
+        <source>Upload</source>
+        <translation>Envoi</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,120 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>MainDialog</name>
+    <message>
+        <source>Corvane assistant</source>
+        <translation>Corvane Assistent</translation>
+    </message>
+    <message>
+        <source> Corvane Assistant</source>
+        <translation> Corvane Assistent</translation>
+    </message>
+    <message>
+        <source>  Corvane  Assistant</source>
+        <translation>  Corvane Assistent</translation>
+    </message>
+    <message>
+        <source>  Drag the shortcut here to add favorite.</source>
+        <translation>  Ziehen Sie die Verknüpfung hierher, um sie zu den Favoriten hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Synchronisieren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Manual sync</source>
+        <translation>Manuell synchronisieren</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Network connecting,Please wait a minute.</source>
+        <translation>Netzwerkverbindung wird hergestellt, bitte warten Sie einen Moment.</translation>
+    </message>
+    <message>
+        <source>File name is too long,can not drag!</source>
+        <translation>Der Dateiname ist zu lang und kann nicht hineingezogen werden.</translation>
+    </message>
+    <message>
+        <source>Receive empty commands from smart system . </source>
+        <translation>Leerer Befehl vom Smart-System empfangen.</translation>
+    </message>
+    <message>
+        <source>Excute %1 failed</source>
+        <translation>%1 konnte nicht ausgeführt werden</translation>
+    </message>
+    <message>
+        <source>The item is already in the list .</source>
+        <translation>Das Element ist bereits in der Liste.</translation>
+    </message>
+    <message>
+        <source>Format not supported. You can add .exe and file folder only .</source>
+        <translation>Format nicht unterstützt. Sie können nur .exe-Dateien und Ordner hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Format not supported. You can add .exe and file folder only . </source>
+        <translation>Format nicht unterstützt. Sie können nur .exe-Dateien und Ordner hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Delete app and sync with smart system failed . </source>
+        <translation>Löschen der App und Synchronisieren mit dem Smart-System fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>HintDialog</name>
+    <message>
+        <source>Corvane assistant</source>
+        <translation>Corvane Assistent</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Corvane assistant</source>
+        <translation>Corvane Assistent</translation>
+    </message>
+    <message>
+        <source>Corvane Assistant</source>
+        <translation>Corvane Assistent</translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UploadWidget</name>
+    <message>
+        <source>Upload</source>
+        <translation>Hochladen</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,120 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>MainDialog</name>
+    <message>
+        <source>Corvane assistant</source>
+        <translation>Assistente Corvane</translation>
+    </message>
+    <message>
+        <source> Corvane Assistant</source>
+        <translation> Assistente Corvane</translation>
+    </message>
+    <message>
+        <source>  Corvane  Assistant</source>
+        <translation>  Assistente Corvane</translation>
+    </message>
+    <message>
+        <source>  Drag the shortcut here to add favorite.</source>
+        <translation>  Trascina qui il collegamento per aggiungerlo ai preferiti.</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sincronizza</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Manual sync</source>
+        <translation>Sincronizzazione manuale</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Network connecting,Please wait a minute.</source>
+        <translation>Connessione alla rete in corso, attendere un momento.</translation>
+    </message>
+    <message>
+        <source>File name is too long,can not drag!</source>
+        <translation>Il nome del file è troppo lungo, impossibile trascinarlo.</translation>
+    </message>
+    <message>
+        <source>Receive empty commands from smart system . </source>
+        <translation>Ricevuto un comando vuoto dal sistema smart.</translation>
+    </message>
+    <message>
+        <source>Excute %1 failed</source>
+        <translation>Impossibile eseguire %1</translation>
+    </message>
+    <message>
+        <source>The item is already in the list .</source>
+        <translation>L'elemento è già nell'elenco.</translation>
+    </message>
+    <message>
+        <source>Format not supported. You can add .exe and file folder only .</source>
+        <translation>Formato non supportato. È possibile aggiungere solo file .exe e cartelle.</translation>
+    </message>
+    <message>
+        <source>Format not supported. You can add .exe and file folder only . </source>
+        <translation>Formato non supportato. È possibile aggiungere solo file .exe e cartelle.</translation>
+    </message>
+    <message>
+        <source>Delete app and sync with smart system failed . </source>
+        <translation>Impossibile eliminare l'app e sincronizzare con il sistema smart.</translation>
+    </message>
+</context>
+<context>
+    <name>HintDialog</name>
+    <message>
+        <source>Corvane assistant</source>
+        <translation>Assistente Corvane</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Corvane assistant</source>
+        <translation>Assistente Corvane</translation>
+    </message>
+    <message>
+        <source>Corvane Assistant</source>
+        <translation>Assistente Corvane</translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>Versione </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UploadWidget</name>
+    <message>
+        <source>Upload</source>
+        <translation>Caricamento</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+</TS>

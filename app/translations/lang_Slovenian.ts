@@ -1,0 +1,120 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sl" sourcelanguage="en">
+<context>
+    <name>MainDialog</name>
+    <message>
+        <source>Corvane assistant</source>
+        <translation>Pomočnik Corvane</translation>
+    </message>
+    <message>
+        <source> Corvane Assistant</source>
+        <translation> Pomočnik Corvane</translation>
+    </message>
+    <message>
+        <source>  Corvane  Assistant</source>
+        <translation>  Pomočnik Corvane</translation>
+    </message>
+    <message>
+        <source>  Drag the shortcut here to add favorite.</source>
+        <translation>  Povlecite bližnjico sem, da jo dodate med priljubljene.</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sinhroniziraj</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Manual sync</source>
+        <translation>Ročna sinhronizacija</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Izhod</translation>
+    </message>
+    <message>
+        <source>Network connecting,Please wait a minute.</source>
+        <translation>Povezovanje z omrežjem, počakajte trenutek.</translation>
+    </message>
+    <message>
+        <source>File name is too long,can not drag!</source>
+        <translation>Ime datoteke je predolgo, ni je mogoče povleči.</translation>
+    </message>
+    <message>
+        <source>Receive empty commands from smart system . </source>
+        <translation>Od pametnega sistema je bil prejet prazen ukaz.</translation>
+    </message>
+    <message>
+        <source>Excute %1 failed</source>
+        <translation>Zagon %1 ni uspel</translation>
+    </message>
+    <message>
+        <source>The item is already in the list .</source>
+        <translation>Element je že na seznamu.</translation>
+    </message>
+    <message>
+        <source>Format not supported. You can add .exe and file folder only .</source>
+        <translation>Oblika ni podprta. Dodate lahko le datoteke .exe in mape.</translation>
+    </message>
+    <message>
+        <source>Format not supported. You can add .exe and file folder only . </source>
+        <translation>Oblika ni podprta. Dodate lahko le datoteke .exe in mape.</translation>
+    </message>
+    <message>
+        <source>Delete app and sync with smart system failed . </source>
+        <translation>Brisanje aplikacije in sinhronizacija s pametnim sistemom nista uspela.</translation>
+    </message>
+</context>
+<context>
+    <name>HintDialog</name>
+    <message>
+        <source>Corvane assistant</source>
+        <translation>Pomočnik Corvane</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Izhod</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>V redu</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Corvane assistant</source>
+        <translation>Pomočnik Corvane</translation>
+    </message>
+    <message>
+        <source>Corvane Assistant</source>
+        <translation>Pomočnik Corvane</translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>Različica </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>V redu</translation>
+    </message>
+</context>
+<context>
+    <name>UploadWidget</name>
+    <message>
+        <source>Upload</source>
+        <translation>Nalaganje</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+</TS>

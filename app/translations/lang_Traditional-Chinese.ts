@@ -1,0 +1,120 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW" sourcelanguage="en">
+<context>
+    <name>MainDialog</name>
+    <message>
+        <source>Corvane assistant</source>
+        <translation>Corvane 助手</translation>
+    </message>
+    <message>
+        <source> Corvane Assistant</source>
+        <translation> Corvane 助手</translation>
+    </message>
+    <message>
+        <source>  Corvane  Assistant</source>
+        <translation>  Corvane 助手</translation>
+    </message>
+    <message>
+        <source>  Drag the shortcut here to add favorite.</source>
+        <translation>  將捷徑拖曳到此處以加入我的最愛。</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Manual sync</source>
+        <translation>手動同步</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>Network connecting,Please wait a minute.</source>
+        <translation>正在連線網路，請稍候。</translation>
+    </message>
+    <message>
+        <source>File name is too long,can not drag!</source>
+        <translation>檔案名稱過長，無法拖曳。</translation>
+    </message>
+    <message>
+        <source>Receive empty commands from smart system . </source>
+        <translation>收到智慧系統傳來的空白指令。</translation>
+    </message>
+    <message>
+        <source>Excute %1 failed</source>
+        <translation>執行 %1 失敗</translation>
+    </message>
+    <message>
+        <source>The item is already in the list .</source>
+        <translation>此項目已在清單中。</translation>
+    </message>
+    <message>
+        <source>Format not supported. You can add .exe and file folder only .</source>
+        <translation>不支援此格式。只能加入 .exe 檔案與資料夾。</translation>
+    </message>
+    <message>
+        <source>Format not supported. You can add .exe and file folder only . </source>
+        <translation>不支援此格式。只能加入 .exe 檔案與資料夾。</translation>
+    </message>
+    <message>
+        <source>Delete app and sync with smart system failed . </source>
+        <translation>刪除應用程式並與智慧系統同步失敗。</translation>
+    </message>
+</context>
+<context>
+    <name>HintDialog</name>
+    <message>
+        <source>Corvane assistant</source>
+        <translation>Corvane 助手</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Corvane assistant</source>
+        <translation>Corvane 助手</translation>
+    </message>
+    <message>
+        <source>Corvane Assistant</source>
+        <translation>Corvane 助手</translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>版本 </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>UploadWidget</name>
+    <message>
+        <source>Upload</source>
+        <translation>上傳</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+</TS>
