@@ -15,6 +15,14 @@
 #include <utility>
 #include <vector>
 
+#include <ostream>
+
+// Readable QString values in test failure messages.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace corvane::test {
 
 inline bool writeTextFile(const QString& path, const QByteArray& text)
@@ -76,6 +84,25 @@ inline bool writeIconTheme(const QString& iconsRoot, const QString& theme, const
         QDir().mkpath(iconsRoot + '/' + theme + '/' + dir);
     }
     return writeTextFile(iconsRoot + '/' + theme + "/index.theme", text);
+}
+
+// The per-user data folder of this test process ($XDG_DATA_HOME).
+inline QString dataHome()
+{
+    return qEnvironmentVariable("XDG_DATA_HOME");
+}
+
+// A hicolor theme in $XDG_DATA_HOME/icons with a few icons: "fixture-app" (48 px PNG),
+// "fixture-svg" (scalable), "folder", "text-x-generic" and "application-x-executable".
+inline void installFixtureIconTheme()
+{
+    const QString root = dataHome() + "/icons";
+    writeIconTheme(root, "hicolor", {"48x48/apps", "48x48/places", "48x48/mimetypes", "scalable/apps"});
+    writePng(root + "/hicolor/48x48/apps/fixture-app.png", 48);
+    writePng(root + "/hicolor/48x48/apps/application-x-executable.png", 48, Qt::gray);
+    writePng(root + "/hicolor/48x48/places/folder.png", 48, Qt::yellow);
+    writePng(root + "/hicolor/48x48/mimetypes/text-x-generic.png", 48, Qt::white);
+    writeSvg(root + "/hicolor/scalable/apps/fixture-svg.svg");
 }
 
 // Waits until condition holds, keeping the event loop running; false on timeout.

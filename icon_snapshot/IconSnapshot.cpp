@@ -1,0 +1,87 @@
+#include "IconSnapshot.h"
+
+#include "icon_theme.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <algorithm>
+
+namespace {
+
+// Fits an image of size source into width x height, keeping its proportions, centred.
+QRectF fitted(QSizeF source, int width, int height)
+{
+    source.scale(width, height, Qt::KeepAspectRatio);
+    return QRectF((width - source.width()) / 2, (height - source.height()) / 2, source.width(), source.height());
+}
+
+QImage render(const QString& file, int width, int height)
+{
+    QImage canvas(width, height, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    if (file.endsWith(".svg", Qt::CaseInsensitive) || file.endsWith(".svgz", Qt::CaseInsensitive)) {
+        QSvgRenderer svg(file);
+        if (!svg.isValid())
+            return {};
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::Antialiasing);
+        svg.render(&painter, fitted(svg.defaultSize().isEmpty() ? QSizeF(width, height) : QSizeF(svg.defaultSize()),
+                                    width, height));
+        return canvas;
+    }
+    QImageReader reader(file);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.isValid()) {
+        const QRectF target = fitted(size, width, height);
+        reader.setScaledSize(target.size().toSize().expandedTo(QSize(1, 1)));
+    }
+    const QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(fitted(image.size(), width, height), image);
+    return canvas;
+}
+
+} // namespace
+
+QByteArray IconSnapshot::PNGFromFile(const QString& path, int width, int height)
+{
+    if (path.isEmpty() || width <= 0 || height <= 0)
+        return {};
+    const std::string file = platform::iconFileForPath(QFile::encodeName(path).toStdString(), std::max(width, height));
+    if (file.empty())
+        return {};
+    const QImage image = render(QFile::decodeName(file.c_str()), width, height);
+    if (image.isNull())
+        return {};
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return {};
+    return png;
+}
+
+QByteArray IconSnapshot::PNGFromFile(const std::wstring& path, int width, int height)
+{
+    return PNGFromFile(QString::fromStdWString(path), width, height);
+}
+
+QByteArray IconSnapshot::pngFromAppInfo(const AppInfo& app, int width, int height)
+{
+    if (!app.appUserModelId.isEmpty()) {
+        QFile file(app.icon);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return file.readAll();
+    }
+    return PNGFromFile(app.description, width, height);
+}

@@ -1,0 +1,47 @@
+#include "start_menu.h"
+
+#include "paths.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace platform {
+namespace {
+std::string withoutTrailingSlashes(std::string path)
+{
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+} // namespace
+
+bool isPackagedExportFolder(const std::string& folder)
+{
+    const std::string path = withoutTrailingSlashes(folder);
+    return path.find("/flatpak/exports/share") != std::string::npos
+        || path.rfind("/var/lib/snapd/desktop", 0) == 0;
+}
+
+std::vector<std::string> startMenuFolders()
+{
+    std::vector<std::string> folders;
+    auto add = [&folders](const std::string& dataDir) {
+        if (dataDir.empty() || dataDir.front() != '/' || isPackagedExportFolder(dataDir))
+            return;
+        const std::string folder = withoutTrailingSlashes(dataDir) + "/applications";
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+            folders.push_back(folder);
+    };
+    add(commonAppDataFolder());
+    const char* dirs = std::getenv("XDG_DATA_DIRS");
+    const std::string list = dirs && *dirs ? dirs : "/usr/local/share:/usr/share";
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t end = std::min(list.find(':', start), list.size());
+        add(list.substr(start, end - start));
+        start = end + 1;
+    }
+    return folders;
+}
+
+} // namespace platform

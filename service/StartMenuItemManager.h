@@ -1,0 +1,62 @@
+#pragma once
+
+#include "PackagedCatalog.h"
+#include "ShortcutCatalog.h"
+#include "StartMenuItem.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// The Start-menu programs of both catalogues as items with 256 x 256 icons, kept free of
+// duplicates; its one outside use is finding a single item by display name.
+class StartMenuItemManager {
+public:
+    StartMenuItemManager();
+    StartMenuItemManager(ShortcutCatalog shortcuts, PackagedCatalog packaged);
+    ~StartMenuItemManager();
+    StartMenuItemManager(const StartMenuItemManager&) = delete;
+    StartMenuItemManager& operator=(const StartMenuItemManager&) = delete;
+
+    // Connects both catalogues to onAppsAdded/onAppsRemoved and starts watching them. Returns at
+    // once: the first scan and its icon rendering run in the background (on every core), and
+    // lookups meanwhile find what is there so far.
+    void start();
+    // Stops the watchers (also done by the destructor); started work is abandoned.
+    void stop();
+    // Waits until the shortcut catalogue's first scan has gone through onAppsAdded.
+    bool waitForInitialScan(std::chrono::milliseconds timeout) const;
+
+    void onAppsAdded(const std::vector<AppInfoPtr>& apps);
+    void onAppsRemoved(const std::vector<AppInfoPtr>& apps);
+    // The first single item, in arrival order, whose display name is name.
+    StartMenuItemPtr findSingleItem(const QString& name) const;
+
+    // Copies of the top level and of the single items.
+    StartMenuItemSet items() const;
+    std::vector<StartMenuItemPtr> singles() const;
+
+    PackagedCatalog& packagedCatalog() { return packaged_; }
+    ShortcutCatalog& shortcutCatalog() { return shortcuts_; }
+
+private:
+    struct IconJob;
+    void renderIcons(std::vector<IconJob>& jobs);
+    void finishIcon(const IconJob& job, const QByteArray& icon);
+    AppInfoSet childrenOf(const AppInfoPtr& app) const;
+
+    mutable std::mutex lock_;
+    StartMenuItemSet items_;
+    std::vector<StartMenuItemPtr> singles_;
+    std::atomic<bool> stopping_ {false};
+
+    mutable std::mutex scanLock_;
+    mutable std::condition_variable scanDone_;
+    bool initialScanDone_ = false;
+    std::thread scanThread_;
+
+    PackagedCatalog packaged_;
+    ShortcutCatalog shortcuts_;
+};

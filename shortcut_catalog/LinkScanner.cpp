@@ -1,0 +1,38 @@
+#include "LinkScanner.h"
+
+#include "ShortcutEntry.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+void LinkScanner::scan()
+{
+    if (!results.empty())
+        return;
+    std::error_code error;
+    fs::recursive_directory_iterator it(path.toStdString(), fs::directory_options::follow_directory_symlink, error);
+    const fs::recursive_directory_iterator end;
+    while (!error && it != end) {
+        const fs::path canonical = fs::canonical(it->path(), error);
+        if (error)
+            return;
+        const QString canonicalPath = QString::fromStdString(canonical.string());
+        if (it.depth() + 1 > maxDepth) {
+            const bool empty = fs::is_empty(it->path(), error);
+            if (error)
+                return;
+            if (!empty) {
+                insertAppInfo(results, ShortcutEntry::makeAppInfo(canonicalPath));
+                it.pop(error);
+                continue;
+            }
+        } else {
+            const QFileInfo file(QString::fromStdString(it->path().string()));
+            const bool take = linksOnly ? (!file.isDir() && ShortcutEntry::isShortcut(file)) : file.isFile();
+            if (take)
+                insertAppInfo(results, ShortcutEntry::makeAppInfo(canonicalPath));
+        }
+        it.increment(error);
+    }
+}

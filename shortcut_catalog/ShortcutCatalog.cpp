@@ -1,0 +1,356 @@
+#include "ShortcutCatalog.h"
+
+#include "LinkScanner.h"
+#include "ShortcutEntry.h"
+#include "shell.h"
+#include "start_menu.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtDebug>
+
+#include <atomic>
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <set>
+#include <sys/stat.h>
+
+namespace {
+
+struct FolderTime {
+    bool exists = false;
+    timespec time {};
+    bool operator==(const FolderTime& o) const
+    {
+        return exists == o.exists && time.tv_sec == o.time.tv_sec && time.tv_nsec == o.time.tv_nsec;
+    }
+};
+
+FolderTime folderTime(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {true, st.st_mtim};
+}
+
+struct WatchedFolder {
+    QString path;
+    FolderTime lastModified;
+    int entryCount = 0;
+    std::set<QString> names;
+    std::mutex pollLock; // a poll of this folder runs on one thread at a time
+};
+
+// Entries of a folder other than "." and ".."; 0 when it cannot be read.
+int countEntries(const QString& path)
+{
+    return int(QDir(path, QString(), QDir::NoSort, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                   .count());
+}
+
+QFileInfoList listEntries(const QString& path)
+{
+    QFileInfoList listed;
+    for (const QFileInfo& file : QDir(path).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
+        if (ShortcutEntry::isListed(file))
+            listed << file;
+    return listed;
+}
+
+} // namespace
+
+struct ShortcutCatalog::Impl {
+    AppInfoSet items;
+    mutable std::mutex lock;
+    std::vector<std::future<void>> watchers;
+    std::atomic<bool> watching {false};
+    std::vector<std::unique_ptr<WatchedFolder>> watchedFolders;
+    std::mutex callbackLock;
+    ChangedCallback added;
+    ChangedCallback removed;
+    std::atomic<bool> initialised {false};
+    std::mutex initLock;
+
+    QStringList folders;
+    std::chrono::milliseconds interval;
+    std::mutex sleepLock;
+    std::condition_variable wake;
+
+    // Scans a folder entry's sub-tree and makes the results its children.
+    static void fillChildren(const AppInfoPtr& folder, const AppInfoPtr& parent)
+    {
+        LinkScanner scanner {folder->description, {}, 10, true};
+        scanner.scan();
+        for (const auto& child : scanner.results) {
+            child->parent = parent;
+            insertAppInfo(parent->children, child);
+        }
+    }
+
+    void notify(bool addedList, AppInfoList& list)
+    {
+        ChangedCallback callback;
+        {
+            std::lock_guard guard(callbackLock);
+            callback = addedList ? added : removed;
+        }
+        if (callback)
+            callback(list);
+    }
+
+    void init()
+    {
+        std::lock_guard once(initLock);
+        if (initialised)
+            return;
+        for (const QString& path : folders) {
+            auto folder = std::make_unique<WatchedFolder>();
+            folder->path = path;
+            watchedFolders.push_back(std::move(folder));
+        }
+        AppInfoList list;
+        {
+            std::lock_guard guard(lock);
+            for (const auto& folder : watchedFolders) {
+                folder->lastModified = folderTime(folder->path);
+                folder->entryCount = countEntries(folder->path);
+                for (const QFileInfo& file : listEntries(folder->path)) {
+                    folder->names.insert(file.fileName());
+                    const auto entry = ShortcutEntry::makeAppInfo(file.absoluteFilePath());
+                    const auto [kept, inserted] = insertAppInfo(items, entry);
+                    if (entry->isDir)
+                        fillChildren(entry, kept);
+                }
+            }
+            list.assign(items.begin(), items.end());
+        }
+        initialised = true;
+        notify(true, list);
+    }
+
+    void mergeAdded(AppInfoList& found)
+    {
+        {
+            std::lock_guard guard(lock);
+            for (const auto& entry : found) {
+                const auto [kept, inserted] = insertAppInfo(items, entry);
+                if (inserted || !entry->isDir)
+                    continue;
+                for (const auto& child : entry->children) {
+                    child->parent = kept;
+                    insertAppInfo(kept->children, child);
+                }
+            }
+        }
+        AppInfoList copy = found;
+        notify(true, copy);
+    }
+
+    void poll(WatchedFolder& folder)
+    {
+        std::lock_guard pollGuard(folder.pollLock);
+        const FolderTime now = folderTime(folder.path);
+        if (now == folder.lastModified)
+            return;
+        folder.lastModified = now;
+        const int count = countEntries(folder.path);
+        if (count == folder.entryCount)
+            return;
+        folder.entryCount = count;
+
+        std::set<QString> names;
+        for (const QFileInfo& file : listEntries(folder.path))
+            names.insert(file.fileName());
+
+        AppInfoList added;
+        for (const QString& name : names) {
+            if (folder.names.count(name))
+                continue;
+            const auto entry = ShortcutEntry::makeAppInfo(folder.path + '/' + name);
+            if (entry->isDir)
+                fillChildren(entry, entry);
+            added.push_back(entry);
+        }
+        if (!added.empty())
+            mergeAdded(added);
+
+        AppInfoList gone;
+        {
+            std::lock_guard guard(lock);
+            for (const QString& name : folder.names) {
+                if (names.count(name))
+                    continue;
+                const QString description = QFileInfo(folder.path + '/' + name).absoluteFilePath();
+                for (auto it = items.begin(); it != items.end(); ++it)
+                    if ((*it)->description == description) {
+                        gone.push_back(*it);
+                        break;
+                    }
+            }
+            for (const auto& entry : gone)
+                eraseAppInfo(items, entry);
+        }
+        if (!gone.empty()) {
+            AppInfoList copy = gone;
+            notify(false, copy);
+        }
+        folder.names = std::move(names);
+    }
+
+    void watch(WatchedFolder& folder)
+    {
+        while (watching) {
+            try {
+                poll(folder);
+            } catch (const std::exception& e) {
+                qWarning() << "ShortcutCatalog: polling" << folder.path << "failed:" << e.what();
+            } catch (...) {
+                qWarning() << "ShortcutCatalog: polling" << folder.path << "failed";
+            }
+            std::unique_lock sleeper(sleepLock);
+            wake.wait_for(sleeper, interval, [this] { return !watching; });
+        }
+    }
+
+    void stop()
+    {
+        {
+            std::lock_guard sleeper(sleepLock);
+            watching = false;
+        }
+        wake.notify_all();
+        for (auto& watcher : watchers)
+            if (watcher.valid())
+                watcher.wait();
+        watchers.clear();
+    }
+};
+
+ShortcutCatalog::ShortcutCatalog()
+    : ShortcutCatalog(startMenuFolders())
+{
+}
+
+ShortcutCatalog::ShortcutCatalog(const QStringList& folders, std::chrono::milliseconds pollInterval)
+    : d(std::make_unique<Impl>())
+{
+    for (const QString& folder : folders)
+        d->folders << QDir::cleanPath(QDir::fromNativeSeparators(folder));
+    d->interval = pollInterval;
+}
+
+ShortcutCatalog::~ShortcutCatalog()
+{
+    if (d)
+        d->stop();
+}
+
+ShortcutCatalog::ShortcutCatalog(ShortcutCatalog&& other) noexcept = default;
+ShortcutCatalog& ShortcutCatalog::operator=(ShortcutCatalog&& other) noexcept
+{
+    if (this != &other) {
+        if (d)
+            d->stop();
+        d = std::move(other.d);
+    }
+    return *this;
+}
+
+void ShortcutCatalog::swap(ShortcutCatalog& other) noexcept
+{
+    d.swap(other.d);
+}
+
+AppInfoSet ShortcutCatalog::appList() const
+{
+    if (!d)
+        return {};
+    std::lock_guard guard(d->lock);
+    return d->items;
+}
+
+void ShortcutCatalog::initAppList()
+{
+    if (d)
+        d->init();
+}
+
+void ShortcutCatalog::detectAppStart()
+{
+    if (!d)
+        return;
+    d->init();
+    if (!d->watchers.empty())
+        return;
+    d->watching = true;
+    for (const auto& folder : d->watchedFolders) {
+        WatchedFolder* watched = folder.get();
+        Impl* impl = d.get();
+        d->watchers.push_back(std::async(std::launch::async, [impl, watched] { impl->watch(*watched); }));
+    }
+}
+
+void ShortcutCatalog::detectAppStop()
+{
+    if (d)
+        d->stop();
+}
+
+AppInfoPtr ShortcutCatalog::findAppByDescription(QString description) const
+{
+    if (!d)
+        return {};
+    std::lock_guard guard(d->lock);
+    for (const auto& entry : d->items)
+        if (entry->description == description)
+            return entry;
+    return {};
+}
+
+int ShortcutCatalog::launch(const AppInfo& app)
+{
+    return platform::open(app.description.toStdString()) ? 0 : -1;
+}
+
+void ShortcutCatalog::setChangedCb(ChangedCallback added, ChangedCallback removed)
+{
+    if (!d)
+        return;
+    std::lock_guard guard(d->callbackLock);
+    d->added = std::move(added);
+    d->removed = std::move(removed);
+}
+
+AppInfoSet ShortcutCatalog::childrenOf(const AppInfoPtr& folder) const
+{
+    if (!folder)
+        return {};
+    if (!d)
+        return folder->children;
+    std::lock_guard guard(d->lock);
+    return folder->children;
+}
+
+void ShortcutCatalog::pollOnce()
+{
+    if (!d)
+        return;
+    d->init();
+    for (const auto& folder : d->watchedFolders)
+        d->poll(*folder);
+}
+
+QStringList ShortcutCatalog::watchedFolders() const
+{
+    return d ? d->folders : QStringList();
+}
+
+QStringList ShortcutCatalog::startMenuFolders()
+{
+    QStringList folders;
+    for (const auto& folder : platform::startMenuFolders())
+        folders << QString::fromStdString(folder);
+    return folders;
+}
