@@ -132,7 +132,7 @@ void StartMenuItemManager::onAppsAdded(const std::vector<AppInfoPtr>& apps)
         }
     }
     renderIcons(jobs);
-    for (const auto& group : groups)
+    for (std::size_t i = 0; i < groups.size(); ++i)
         qDebug().noquote() << QStringLiteral("                }");
 }
 
