@@ -38,8 +38,10 @@ AboutDialog::AboutDialog(QWidget* parent)
     closeButton->setObjectName("closeButton");
     closeButton->setFixedSize(40, 40);
     closeButton->setFocusPolicy(Qt::NoFocus);
-    closeButton->setStyleSheet("QPushButton{border:none;border-top-right-radius:10px;"
-                               "image:url(:/Resource/imageM40/aboutclose.png);}"
+    // An icon, not a style-sheet image, so high-density screens get the sharp variant.
+    closeButton->setIcon(QIcon(":/Resource/imageM40/aboutclose.png"));
+    closeButton->setIconSize(QSize(16, 16));
+    closeButton->setStyleSheet("QPushButton{border:none;border-top-right-radius:10px;}"
                                "QPushButton:hover{background-color:#e81123;}");
     titleRow->addWidget(closeButton);
     outer->addWidget(titleWidget);

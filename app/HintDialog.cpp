@@ -49,8 +49,10 @@ HintDialog::HintDialog(QWidget* parent)
     closeButton->setFixedSize(40, 30);
     closeButton->setFocusPolicy(Qt::NoFocus);
     closeButton->setFlat(true);
-    closeButton->setStyleSheet("QPushButton{border:none;image:url(:/Resource/icons/close.png);}"
-                               "QPushButton:hover{background-color:rgb(232, 17, 35);}");
+    // An icon, not a style-sheet image, so high-density screens get the sharp variant.
+    closeButton->setIcon(QIcon(":/Resource/icons/close.png"));
+    closeButton->setIconSize(QSize(16, 16));
+    closeButton->setStyleSheet("QPushButton{border:none;}QPushButton:hover{background-color:rgb(232, 17, 35);}");
     titleRow->addWidget(logo);
     titleRow->addWidget(m_titleLabel, 1);
     titleRow->addWidget(closeButton, 0, Qt::AlignTop);

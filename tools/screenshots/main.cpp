@@ -14,6 +14,7 @@
 #include "HintDialog.h"
 #include "Logging.h"
 #include "MainDialog.h"
+#include "NListWidget.h"
 #include "Startup.h"
 #include "UploadWidget.h"
 #include "centerOn.h"
