@@ -4,6 +4,7 @@
 #include "TestEnvironment.h"
 
 #include <QTemporaryDir>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using namespace corvane::test;
@@ -60,12 +61,11 @@ TEST_F(ShellTest, OtherFilesAndUrlsGoToXdgOpen)
     EXPECT_TRUE(platform::open(dir.path().toStdString()));
     EXPECT_TRUE(platform::open(link.toStdString()));
     EXPECT_TRUE(platform::open("https://example.org/b"));
-    const auto calls = callsOf("xdg-open", 4);
-    ASSERT_EQ(calls.size(), 4u);
-    EXPECT_EQ(calls[0], QStringList{document});
-    EXPECT_EQ(calls[1], QStringList{dir.path()});
-    EXPECT_EQ(calls[2], QStringList{"https://example.org/a"});
-    EXPECT_EQ(calls[3], QStringList{"https://example.org/b"});
+    // Detached starts log in whatever order the scheduler runs them.
+    EXPECT_THAT(callsOf("xdg-open", 4),
+                testing::UnorderedElementsAre(QStringList{document}, QStringList{dir.path()},
+                                              QStringList{"https://example.org/a"},
+                                              QStringList{"https://example.org/b"}));
 }
 
 TEST_F(ShellTest, NothingToStartIsAFailure)
