@@ -67,6 +67,10 @@
         <source>Delete app and sync with smart system failed . </source>
         <translation>Ezin izan da aplikazioa ezabatu eta sistema adimendunarekin sinkronizatu.</translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation>Honi buruz</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -100,6 +104,10 @@
     <message>
         <source>OK</source>
         <translation>Ados</translation>
+    </message>
+    <message>
+        <source>Copyright (C) Corvane. All rights reserved.</source>
+        <translation>Copyright (C) Corvane. Eskubide guztiak erreserbatuta.</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,10 @@
         <source>Delete app and sync with smart system failed . </source>
         <translation>Неуспешно изтриване на приложението и синхронизиране със смарт системата.</translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation>Относно</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -100,6 +104,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copyright (C) Corvane. All rights reserved.</source>
+        <translation>Copyright (C) Corvane. Всички права запазени.</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,10 @@
         <source>Delete app and sync with smart system failed . </source>
         <translation>Odstranění aplikace a synchronizace s chytrým systémem se nezdařily.</translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation>O aplikaci</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -100,6 +104,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copyright (C) Corvane. All rights reserved.</source>
+        <translation>Copyright (C) Corvane. Všechna práva vyhrazena.</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,10 @@
         <source>Delete app and sync with smart system failed . </source>
         <translation>Brisanje aplikacije i sinkronizacija s pametnim sustavom nisu uspjeli.</translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation>O programu</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -100,6 +104,10 @@
     <message>
         <source>OK</source>
         <translation>U redu</translation>
+    </message>
+    <message>
+        <source>Copyright (C) Corvane. All rights reserved.</source>
+        <translation>Copyright (C) Corvane. Sva prava pridržana.</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,10 @@
         <source>Delete app and sync with smart system failed . </source>
         <translation>Verwijderen van de app en synchroniseren met het smart-systeem mislukt.</translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -100,6 +104,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copyright (C) Corvane. All rights reserved.</source>
+        <translation>Copyright (C) Corvane. Alle rechten voorbehouden.</translation>
     </message>
 </context>
 <context>

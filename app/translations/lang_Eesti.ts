@@ -67,6 +67,10 @@
         <source>Delete app and sync with smart system failed . </source>
         <translation>Rakenduse kustutamine ja nutisüsteemiga sünkroonimine ebaõnnestus.</translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation>Teave</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -100,6 +104,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copyright (C) Corvane. All rights reserved.</source>
+        <translation>Copyright (C) Corvane. Kõik õigused kaitstud.</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,10 @@
         <source>Delete app and sync with smart system failed . </source>
         <translation>Sovelluksen poistaminen ja synkronointi älyjärjestelmän kanssa epäonnistui.</translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation>Tietoja</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -100,6 +104,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copyright (C) Corvane. All rights reserved.</source>
+        <translation>Copyright (C) Corvane. Kaikki oikeudet pidätetään.</translation>
     </message>
 </context>
 <context>

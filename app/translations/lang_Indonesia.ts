@@ -67,6 +67,10 @@
         <source>Delete app and sync with smart system failed . </source>
         <translation>Gagal menghapus aplikasi dan menyinkronkan dengan sistem pintar.</translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation>Tentang</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -100,6 +104,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copyright (C) Corvane. All rights reserved.</source>
+        <translation>Hak Cipta (C) Corvane. Semua hak dilindungi undang-undang.</translation>
     </message>
 </context>
 <context>

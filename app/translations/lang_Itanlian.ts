@@ -67,6 +67,10 @@
         <source>Delete app and sync with smart system failed . </source>
         <translation>Impossibile eliminare l'app e sincronizzare con il sistema smart.</translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -100,6 +104,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copyright (C) Corvane. All rights reserved.</source>
+        <translation>Copyright (C) Corvane. Tutti i diritti riservati.</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,10 @@
         <source>Delete app and sync with smart system failed . </source>
         <translation>Neizdevās izdzēst lietotni un sinhronizēt ar viedo sistēmu.</translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation>Par</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -100,6 +104,10 @@
     <message>
         <source>OK</source>
         <translation>Labi</translation>
+    </message>
+    <message>
+        <source>Copyright (C) Corvane. All rights reserved.</source>
+        <translation>Copyright (C) Corvane. Visas tiesības aizsargātas.</translation>
     </message>
 </context>
 <context>

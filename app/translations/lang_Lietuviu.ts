@@ -67,6 +67,10 @@
         <source>Delete app and sync with smart system failed . </source>
         <translation>Nepavyko ištrinti programos ir sinchronizuoti su išmaniąja sistema.</translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation>Apie</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -100,6 +104,10 @@
     <message>
         <source>OK</source>
         <translation>Gerai</translation>
+    </message>
+    <message>
+        <source>Copyright (C) Corvane. All rights reserved.</source>
+        <translation>Copyright (C) Corvane. Visos teisės saugomos.</translation>
     </message>
 </context>
 <context>

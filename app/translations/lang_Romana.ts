@@ -67,6 +67,10 @@
         <source>Delete app and sync with smart system failed . </source>
         <translation>Ștergerea aplicației și sincronizarea cu sistemul inteligent au eșuat.</translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation>Despre</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -100,6 +104,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copyright (C) Corvane. All rights reserved.</source>
+        <translation>Copyright (C) Corvane. Toate drepturile rezervate.</translation>
     </message>
 </context>
 <context>

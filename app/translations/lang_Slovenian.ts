@@ -67,6 +67,10 @@
         <source>Delete app and sync with smart system failed . </source>
         <translation>Brisanje aplikacije in sinhronizacija s pametnim sistemom nista uspela.</translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation>O programu</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -100,6 +104,10 @@
     <message>
         <source>OK</source>
         <translation>V redu</translation>
+    </message>
+    <message>
+        <source>Copyright (C) Corvane. All rights reserved.</source>
+        <translation>Copyright (C) Corvane. Vse pravice pridržane.</translation>
     </message>
 </context>
 <context>

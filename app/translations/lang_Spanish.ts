@@ -67,6 +67,10 @@
         <source>Delete app and sync with smart system failed . </source>
         <translation>No se pudo eliminar la aplicación ni sincronizar con el sistema inteligente.</translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -100,6 +104,10 @@
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Copyright (C) Corvane. All rights reserved.</source>
+        <translation>Copyright (C) Corvane. Todos los derechos reservados.</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,10 @@
         <source>Delete app and sync with smart system failed . </source>
         <translation>Det gick inte att ta bort appen och synkronisera med det smarta systemet.</translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation>Om</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -100,6 +104,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copyright (C) Corvane. All rights reserved.</source>
+        <translation>Copyright (C) Corvane. Med ensamrätt.</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,10 @@
         <source>Delete app and sync with smart system failed . </source>
         <translation>ลบแอปและซิงค์กับระบบอัจฉริยะไม่สำเร็จ</translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation>เกี่ยวกับ</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -100,6 +104,10 @@
     <message>
         <source>OK</source>
         <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>Copyright (C) Corvane. All rights reserved.</source>
+        <translation>Copyright (C) Corvane สงวนลิขสิทธิ์</translation>
     </message>
 </context>
 <context>

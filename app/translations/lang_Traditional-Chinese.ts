@@ -67,6 +67,10 @@
         <source>Delete app and sync with smart system failed . </source>
         <translation>刪除應用程式並與智慧系統同步失敗。</translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation>關於</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -100,6 +104,10 @@
     <message>
         <source>OK</source>
         <translation>確定</translation>
+    </message>
+    <message>
+        <source>Copyright (C) Corvane. All rights reserved.</source>
+        <translation>Copyright (C) Corvane. 保留所有權利。</translation>
     </message>
 </context>
 <context>

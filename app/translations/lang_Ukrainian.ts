@@ -67,6 +67,10 @@
         <source>Delete app and sync with smart system failed . </source>
         <translation>Не вдалося видалити застосунок і синхронізувати зі смарт-системою.</translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation>Про програму</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -100,6 +104,10 @@
     <message>
         <source>OK</source>
         <translation>Гаразд</translation>
+    </message>
+    <message>
+        <source>Copyright (C) Corvane. All rights reserved.</source>
+        <translation>Copyright (C) Corvane. Усі права захищено.</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,10 @@
         <source>Delete app and sync with smart system failed . </source>
         <translation>No s'ha pogut suprimir l'aplicació ni sincronitzar amb el sistema intel·ligent.</translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation>Quant a</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -100,6 +104,10 @@
     <message>
         <source>OK</source>
         <translation>D'acord</translation>
+    </message>
+    <message>
+        <source>Copyright (C) Corvane. All rights reserved.</source>
+        <translation>Copyright (C) Corvane. Tots els drets reservats.</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,10 @@
         <source>Delete app and sync with smart system failed . </source>
         <translation>Xóa ứng dụng và đồng bộ với hệ thống thông minh không thành công.</translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation>Giới thiệu</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -100,6 +104,10 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copyright (C) Corvane. All rights reserved.</source>
+        <translation>Bản quyền (C) Corvane. Bảo lưu mọi quyền.</translation>
     </message>
 </context>
 <context>
