@@ -65,7 +65,10 @@ QByteArray IconSnapshot::PNGFromFile(const QString& path, int width, int height)
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
+    // The fastest zlib level: encoding costs about half as much for slightly larger files,
+    // and the whole Start menu is encoded when the program starts.
+    constexpr int kFastCompression = 80;
+    if (!image.save(&buffer, "PNG", kFastCompression))
         return {};
     return png;
 }

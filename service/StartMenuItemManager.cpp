@@ -98,7 +98,7 @@ AppInfoSet StartMenuItemManager::childrenOf(const AppInfoPtr& app) const
 void StartMenuItemManager::onAppsAdded(const std::vector<AppInfoPtr>& apps)
 {
     std::vector<IconJob> jobs;
-    std::vector<StartMenuItemPtr> groups;
+    std::size_t groups = 0;
     for (const auto& app : apps) {
         if (!app || app->displayName.isEmpty())
             continue;
@@ -120,7 +120,7 @@ void StartMenuItemManager::onAppsAdded(const std::vector<AppInfoPtr>& apps)
             item->addApp(app);
         if (!app->isDir)
             continue;
-        groups.push_back(item);
+        ++groups;
         for (const auto& childApp : children) {
             auto child = makeStartMenuItem(childApp);
             child->parent = item;
@@ -132,7 +132,7 @@ void StartMenuItemManager::onAppsAdded(const std::vector<AppInfoPtr>& apps)
         }
     }
     renderIcons(jobs);
-    for (std::size_t i = 0; i < groups.size(); ++i)
+    for (std::size_t i = 0; i < groups; ++i)
         qDebug().noquote() << QStringLiteral("                }");
 }
 
