@@ -1,0 +1,55 @@
+#include "FavouriteItem.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QPixmap>
+
+#include "desktop_entry.h"
+
+AppInfoPtr appInfoOfPath(const QString& path)
+{
+    const QFileInfo info(path);
+    auto app = std::make_shared<AppInfo>();
+    app->isDir = info.isDir();
+    app->name = info.fileName();
+    app->description = info.absoluteFilePath();
+    app->displayName = app->name;
+    const std::string file = QFile::encodeName(path).toStdString();
+    if (platform::isDesktopFile(file)) {
+        if (const auto entry = platform::readDesktopEntry(file); entry && !entry->name.empty())
+            app->displayName = QString::fromStdString(entry->name);
+    }
+    return app;
+}
+
+StartMenuItemPtr favouriteItem(const FavouriteInfo& favourite)
+{
+    return makeStartMenuItem(appInfoOfPath(favourite._filePath));
+}
+
+StartMenuItemPtr removalItem(const FavouriteInfo& favourite)
+{
+    StartMenuItemPtr item = favouriteItem(favourite);
+    if (favourite._fileTarget == QLatin1String("uwp"))
+        item->displayName = favourite._fileName;
+    return item;
+}
+
+QByteArray iconToPng(const QIcon& icon)
+{
+    if (icon.isNull())
+        return {};
+    const QList<QSize> sizes = icon.availableSizes(QIcon::Normal, QIcon::Off);
+    if (sizes.isEmpty())
+        return {};
+    int w = sizes.first().width();
+    for (const QSize& s : sizes)
+        w = std::max(w, s.width());
+    const QSize actual = icon.actualSize(QSize(w, w), QIcon::Normal, QIcon::Off);
+    const QPixmap pixmap = icon.pixmap(actual, QIcon::Normal, QIcon::Off);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    pixmap.save(&buffer, "PNG", 20);
+    return bytes;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QIcon>
+#include <QString>
+
+#include "FavouriteInfo.h"
+#include "StartMenuItem.h"
+
+// The catalogue record of a path: folder flag, file name, absolute path, and as display
+// name the desktop entry's localized Name, else the file name.
+AppInfoPtr appInfoOfPath(const QString& path);
+
+// The item that stands for a favourite on the display; no icon.
+StartMenuItemPtr favouriteItem(const FavouriteInfo& favourite);
+
+// The item that withdraws a favourite: packaged apps go by the favourite's name.
+StartMenuItemPtr removalItem(const FavouriteInfo& favourite);
+
+// PNG (quality 20) of the icon at the largest width it offers; empty for a null icon
+// or one without sizes.
+QByteArray iconToPng(const QIcon& icon);

@@ -1,0 +1,84 @@
+#include "RemoteOpener.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QTextCodec>
+#include <QWidget>
+#include <unistd.h>
+
+#include "FavouriteHints.h"
+#include "FavouriteItem.h"
+#include "FavouritesStore.h"
+#include "Logging.h"
+#include "shell.h"
+
+namespace {
+constexpr const char* kTag = "MainDialog::slot_openWindowsApp";
+}
+
+RemoteOpener::RemoteOpener(FavouritesStore& store, QWidget* window, QObject* parent)
+    : QObject(parent)
+    , _store(store)
+    , _window(window)
+    , _open([](const QString& target) { return platform::open(QFile::encodeName(target).toStdString()); })
+{
+}
+
+bool RemoteOpener::isReservedName(const QString& name)
+{
+    return name == QStringLiteral("Corvane assistant") || name == QString::fromUtf8("Corvane 助手");
+}
+
+void RemoteOpener::showWindowNormal()
+{
+    if (_window)
+        _window->showNormal();
+}
+
+void RemoteOpener::slot_openWindowsApp(QString fileName)
+{
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    logPrintf(kTag, 6, "---Android commands to open a app name: (%s)", fileName.toLocal8Bit().constData());
+    qDebug() << "fileName=" << fileName;
+
+    if (fileName.isEmpty()) {
+        showWindowNormal();
+        FavouriteHints::show(_window, FavouriteHints::emptyCommandText(), 2);
+        return;
+    }
+    if (isReservedName(fileName)) {
+        logPrintf(kTag, 6, "Android try to open: (%s)", fileName.toUtf8().constData());
+        if (_window) {
+            _window->setVisible(true);
+            _window->resize(735, 840);
+            _window->activateWindow();
+            _window->showNormal();
+        }
+        return;
+    }
+
+    // A copy: opening may run the event loop, and the list may change meanwhile.
+    const QVector<FavouriteInfo> favourites = _store.g_appInfoVector();
+    for (const FavouriteInfo& favourite : favourites) {
+        const StartMenuItemPtr item = favouriteItem(favourite);
+        qDebug() << "fliename " << favourite._fileName;
+        qDebug() << "displayName" << item->displayName;
+        if (item->displayName != fileName && fileName != favourite._fileName)
+            continue;
+        logPrintf(kTag, 6, "fliename: (%s)", favourite._fileName.toUtf8().constData());
+        logPrintf(kTag, 6, "displayName: (%s)", item->displayName.toUtf8().constData());
+
+        QString target = favourite._filePath;
+        if (::access(QFile::encodeName(target).constData(), F_OK) != 0) {
+            logPrintf(kTag, 6, "lnkInfo.exists() =(%s)", favourite._fileTarget.toUtf8().constData());
+            qDebug() << "lnkInfo.exists() == false.";
+            target = favourite._fileTarget;
+        }
+        if (!target.isEmpty() && _open && _open(target)) {
+            logPrintf(kTag, 6, "Android try to open: (%s) success .", fileName.toUtf8().constData());
+            continue;
+        }
+        showWindowNormal();
+        FavouriteHints::show(_window, FavouriteHints::openFailedText(fileName), 2);
+    }
+}

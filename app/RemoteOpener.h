@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class FavouritesStore;
+class QWidget;
+
+// Opens favourites the display asks for (OpenApp), on the GUI thread. The window routes the
+// hub's signal_openWindowsApp to slot_openWindowsApp.
+class RemoteOpener : public QObject {
+    Q_OBJECT
+public:
+    // Opens a file, folder, program or desktop entry; true when something was started.
+    using Opener = std::function<bool(const QString& target)>;
+
+    RemoteOpener(FavouritesStore& store, QWidget* window, QObject* parent = nullptr);
+
+    // Replaces the desktop's open (tests observe the calls).
+    void setOpener(Opener opener) { _open = std::move(opener); }
+
+    // True for the program's own names, which bring its window up instead.
+    static bool isReservedName(const QString& name);
+
+public slots:
+    void slot_openWindowsApp(QString fileName);
+
+private:
+    void showWindowNormal();
+
+    FavouritesStore& _store;
+    QPointer<QWidget> _window;
+    Opener _open;
+};
