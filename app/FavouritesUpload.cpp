@@ -129,7 +129,7 @@ void FavouritesUpload::showProgress()
     auto* progress = new UploadWidget(_window);
     progress->setAttribute(Qt::WA_DeleteOnClose);
     if (_window)
-        centerOn(progress, _window);
+        FavouriteHints::centre(progress, _window);
     progress->show();
 }
 
@@ -158,7 +158,7 @@ int FavouritesUpload::sendSingleAppInfoToAndroidM40(const QFileInfo& fileInfo, c
     } else {
         UploadWidget progress;
         if (_window)
-            centerOn(&progress, _window);
+            FavouriteHints::centre(&progress, _window);
         if (_waitForProgress)
             progress.exec();
     }

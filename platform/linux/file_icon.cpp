@@ -57,7 +57,9 @@ QString themeIcon(const QString& name)
         return best;
     if (!scalable.isEmpty())
         return scalable;
-    for (const QString& root : dataDirs() << "/usr/share")
+    QStringList roots = dataDirs();
+    roots << QStringLiteral("/usr/share");
+    for (const QString& root : roots)
         for (const char* suffix : {".png", ".svg", ".xpm"})
             if (QFileInfo(root + "/pixmaps/" + name + suffix).isFile())
                 return root + "/pixmaps/" + name + suffix;
