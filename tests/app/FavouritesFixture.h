@@ -9,6 +9,14 @@
 #include "DisplayItems.h"
 #include "HintDialog.h"
 
+#include <ostream>
+
+// Readable strings in test failures.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace corvane::test {
 
 // Stands in for the assistant service: records what the favourites publish and withdraw,
@@ -68,7 +76,7 @@ private:
     }
 };
 
-// Texts of the hint dialogs on screen, oldest first.
+// Texts of the hint dialogs on screen, in no particular order.
 inline QStringList visibleHints()
 {
     QStringList texts;
