@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include <QFile>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include "DesktopFixtures.h"
+#include "FavouritesFixture.h"
+#include "FavouritesStore.h"
+#include "RemoteOpener.h"
+#include "TestEnvironment.h"
+
+using namespace corvane::test;
+
+namespace {
+
+class RemoteOpenerTest : public testing::Test {
+protected:
+    QTemporaryDir dir;
+    QWidget window;
+    QListWidget list;
+    FavouritesStore store{&list, dir.path() + "/Records.txt"};
+    RemoteOpener opener{store, &window};
+    QStringList opened;
+    bool openSucceeds = true;
+
+    void SetUp() override
+    {
+        opener.setOpener([this](const QString& target) {
+            opened << target;
+            return openSucceeds;
+        });
+    }
+    void TearDown() override { closeHints(); }
+
+    QString file(const QString& name)
+    {
+        writeTextFile(dir.path() + '/' + name, "#!/bin/sh\n");
+        return dir.path() + '/' + name;
+    }
+};
+
+TEST_F(RemoteOpenerTest, OpensEveryMatchingFavouriteInOrder)
+{
+    const QString editor = dir.path() + "/Editor.desktop";
+    writeAppEntry(editor, "Editor");
+    const QString link = dir.path() + "/Editor.lnk";
+    QFile::link(file("editor-bin"), link);
+    store.append({"Editor", editor, "/usr/bin/editor", {}});
+    store.append({"Other", file("other"), dir.path() + "/other", {}});
+    store.append({"Editor", file("Editor"), dir.path() + "/Editor", {}});
+    store.append({"Editor", link, dir.path() + "/editor-bin", {}});
+
+    opener.slot_openWindowsApp("Editor");
+    EXPECT_EQ(opened, QStringList({editor, dir.path() + "/Editor", link}));
+
+    // A link without a localized name is also found by its file name (the display name).
+    opened.clear();
+    opener.slot_openWindowsApp("Editor.lnk");
+    EXPECT_EQ(opened, QStringList({link}));
+
+    opened.clear();
+    opener.slot_openWindowsApp("editor");
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(visibleHints().isEmpty());
+}
+
+TEST_F(RemoteOpenerTest, ReservedNamesBringUpTheWindowInstead)
+{
+    store.append({"Corvane assistant", file("Corvane assistant"), dir.path() + "/Corvane assistant", {}});
+    for (const QString& name : {QString("Corvane assistant"), QString::fromUtf8("Corvane 助手")}) {
+        window.hide();
+        opener.slot_openWindowsApp(name);
+        EXPECT_TRUE(window.isVisible()) << name.toStdString();
+    }
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(RemoteOpener::isReservedName("Corvane assistant"));
+    EXPECT_FALSE(RemoteOpener::isReservedName("corvane assistant"));
+}
+
+TEST_F(RemoteOpenerTest, EmptyRequestShowsAHint)
+{
+    opener.slot_openWindowsApp(QString());
+    EXPECT_EQ(visibleHints(), QStringList({"Receive empty commands from smart system ."}));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(RemoteOpenerTest, VanishedShortcutOpensItsTargetAndFailuresAreReported)
+{
+    const QString target = file("editor-bin");
+    store.append({"Editor", dir.path() + "/gone/Editor.desktop", target, {}});
+    opener.slot_openWindowsApp("Editor");
+    EXPECT_EQ(opened, QStringList({target}));
+    EXPECT_TRUE(visibleHints().isEmpty());
+
+    openSucceeds = false;
+    opener.slot_openWindowsApp("Editor");
+    EXPECT_EQ(visibleHints(), QStringList({"Excute Editor failed"}));
+}
+
+TEST_F(RemoteOpenerTest, DocumentsOpenThroughTheDesktop)
+{
+    RemoteOpener real(store, &window);
+    const QString notes = dir.path() + "/notes.txt";
+    writeTextFile(notes, "hello");
+    store.append({"notes", notes, notes, {}});
+    real.slot_openWindowsApp("notes");
+    // The stand-in runs detached: wait for its log line.
+    ASSERT_TRUE(waitFor([] { return !standInCalls(standInLog("xdg-open")).empty(); }));
+    EXPECT_EQ(standInCalls(standInLog("xdg-open")).back(), QStringList({notes}));
+}
+
+} // namespace
