@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "HintDialog.h"
+#include "centerOn.h"
 
 namespace FavouriteHints {
 
