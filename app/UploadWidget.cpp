@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "FontScaleRatio.h"
 #include "Logging.h"
 #include "PUBComClass.h"
 #include "UploadsucWidget.h"
@@ -14,13 +15,8 @@
 namespace {
 int g_uploadStatus = 0;
 
-double g_scaleRatio = 1.0;
-} // namespace
 
-void UploadWidget::setScaleRatio(double ratio)
-{
-    g_scaleRatio = ratio;
-}
+} // namespace
 
 int UploadWidget::uploadStatus()
 {
@@ -107,7 +103,7 @@ void UploadWidget::paintEvent(QPaintEvent*)
     painter.drawEllipse(_centre, _ringRadius, _ringRadius);
 
     if (_value < _maximum) {
-        const double ratio = g_scaleRatio;
+        const double ratio = FontScaleRatio::instance()->value();
         QFont font("Helvetica");
         font.setWeight(75);
         font.setPixelSize(int(std::lround((ratio >= 2.5 ? 48 : 36) / (ratio > 0 ? ratio : 1))));

@@ -19,8 +19,6 @@ public:
 
     // 0 at start, 1 once any progress dialog closed after its animation; never reset.
     static int uploadStatus();
-    // The text scaling value that sizes the percentage (1 unless set at start-up).
-    static void setScaleRatio(double ratio);
 
 public slots:
     void closeTimer2Event();
