@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include "WaitUntil.h"
+#include "DesktopFixtures.h"
 #include <QTimer>
 
 #include "FavouritesCheck.h"
@@ -103,7 +103,7 @@ TEST_F(FavouritesCheckTest, TimerExistsOnlyAfterConnectingAndIsNeverDoubled)
     EXPECT_EQ(timer->interval(), 20);
 
     store.append({"Gone", dir.path() + "/gone", dir.path() + "/gone", {}});
-    EXPECT_TRUE(corvane::test::waitUntil([&] { return store.size() == 0; }));
+    EXPECT_TRUE(corvane::test::waitFor([&] { return store.size() == 0; }));
 }
 
 TEST_F(FavouritesCheckTest, DefaultPeriodIsFiveSeconds)

@@ -2,7 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
-#include "WaitUntil.h"
+#include "DesktopFixtures.h"
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
@@ -89,7 +89,7 @@ TEST(SerialLink, AsksTheBoardPeriodicallyAndPassesOnEveryByte)
     const QByteArray answer = QByteArray::fromHex("7F1399A2B3C402FFA0A100AABBCCDDEEFF0102030400CF");
     pty.write(answer.left(5));
     pty.write(answer.mid(5));
-    EXPECT_TRUE(corvane::test::waitUntil([&] { return received == answer; }));
+    EXPECT_TRUE(corvane::test::waitFor([&] { return received == answer; }));
 }
 
 TEST(SerialLink, WriterStopsPromptlyAndRaisesNothingAfterwards)
