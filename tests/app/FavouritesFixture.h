@@ -6,16 +6,9 @@
 #include <QStringList>
 #include <deque>
 
+#include "DesktopFixtures.h"
 #include "DisplayItems.h"
 #include "HintDialog.h"
-
-#include <ostream>
-
-// Readable strings in test failures.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace corvane::test {
 
