@@ -82,6 +82,13 @@ bool HeadlessConsole::execute(const QString& line)
             names << '"' + name + '"';
         print(QStringLiteral("launcher %1 items: %2").arg(names.size()).arg(names.join(", ")));
         return true;
+    } else if ((command == "screenshot" || command == "screenshot-screen") && !argument.isEmpty()) {
+        if (!_screenshooter || !_screenshooter(argument, command == "screenshot-screen")) {
+            print("error cannot save a screenshot to " + argument);
+            return false;
+        }
+        print("screenshot " + argument);
+        return true;
     } else if (command == "quit") {
         QCoreApplication::quit();
         return true;

@@ -38,7 +38,7 @@ bool parseSimOptions(const QStringList& arguments, SimOptions& options, QString&
     const QCommandLineOption link("link", "Also make a symbolic link to the pty at this path.", "path");
     const QCommandLineOption noSerial("no-serial", "Make no pty (the MAC is then never reported).");
     const QCommandLineOption headless("headless", "No window: events as lines on stdout, commands on stdin.");
-    const QCommandLineOption noFrames("no-frames", "Headless: leave the frame lines out.");
+    const QCommandLineOption noFrames("no-frames", "Leave the frame lines out of the headless output (with a window they are in the frame log only).");
     const QCommandLineOption askInfo("ask-info", "Ask every information request once the first list is published.");
     const QCommandLineOption seconds("for", "Quit after this many seconds.", "seconds");
     parser.addOptions({mac, udp, tcp, link, noSerial, headless, noFrames, askInfo, seconds});

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
@@ -29,9 +30,8 @@ int main(int argc, char* argv[])
     }
 
     DisplayEngine engine(options.engine);
-    std::unique_ptr<HeadlessConsole> console;
-    if (headless)
-        console = std::make_unique<HeadlessConsole>(engine, options.showFrames);
+    // Events go to stdout with a window too, so a script can follow the session.
+    HeadlessConsole console(engine, headless && options.showFrames);
     if (!engine.start()) {
         std::fprintf(stderr, "display-sim: %s\n", qPrintable(engine.errorString()));
         return 1;
@@ -51,6 +51,9 @@ int main(int argc, char* argv[])
     if (!headless) {
         window = std::make_unique<SimWindow>(engine);
         window->show();
+        console.setScreenshooter([&window](const QString& path, bool wholeScreen) {
+            return wholeScreen ? window->screen()->grabWindow(0).save(path, "PNG") : window->grab().save(path, "PNG");
+        });
     }
     if (options.seconds > 0)
         QTimer::singleShot(options.seconds * 1000, app.get(), &QCoreApplication::quit);
