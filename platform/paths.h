@@ -5,6 +5,7 @@
 namespace platform {
 
 // Folder of the running executable, or CORVANE_APP_DIR when set; no trailing slash.
+// A program installed as <root>/usr/bin/... keeps its settings in <root>/etc/corvane-assistant.
 // Empty when the executable's path cannot be read.
 std::string applicationFolder();
 

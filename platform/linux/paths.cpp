@@ -29,7 +29,14 @@ std::string applicationFolder()
         return {};
     std::string path(buffer, std::size_t(n));
     const auto slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+    if (slash == std::string::npos)
+        return {};
+    std::string folder = path.substr(0, slash);
+    // The executable's folder is not writable by users nor meant for configuration.
+    static const std::string installed = "/usr/bin";
+    if (folder.size() >= installed.size() && folder.compare(folder.size() - installed.size(), installed.size(), installed) == 0)
+        return folder.substr(0, folder.size() - installed.size()) + "/etc/corvane-assistant";
+    return folder;
 }
 
 std::string commonAppDataFolder()
