@@ -164,7 +164,7 @@ std::optional<std::uint32_t> gnomeAccentColor(const SystemContext& context)
 {
     const auto output = captureOutput(context.gsettingsProgram,
                                       {"get", "org.gnome.desktop.interface", "accent-color"},
-                                      std::chrono::seconds(2));
+                                      std::chrono::seconds(1));
     if (!output)
         return std::nullopt;
     std::string_view name = trim(*output);
