@@ -6,8 +6,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEventLoop>
-#include <QFileIconProvider>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,14 +18,18 @@
 #include <QVBoxLayout>
 
 #include "AboutDialog.h"
+#include "DropIntake.h"
+#include "FavouriteIcons.h"
 #include "FavouritesCheck.h"
 #include "FavouritesStore.h"
+#include "FavouritesUpload.h"
 #include "FontScaleRatio.h"
 #include "LocalConfig.h"
 #include "Logging.h"
 #include "MaskWidget.h"
 #include "NListWidget.h"
 #include "PUBComClass.h"
+#include "RemoteOpener.h"
 #include "SerialLink.h"
 #include "Settings.h"
 #include "RollingLable.h"
@@ -128,6 +130,13 @@ MainDialog::MainDialog(const Setup& setup, QWidget* parent)
 
     buildWidgets();
     m_store = std::make_unique<FavouritesStore>(m_list, m_setup.recordsPath, m_setup.scale);
+    m_display = m_setup.display;
+    m_upload = new FavouritesUpload(*m_store, m_display, this, this);
+    m_upload->setTrashLook([this](bool active) {
+        m_trash->setLook(active ? TrashWIdget::Look::Active : TrashWIdget::Look::Idle);
+    });
+    m_opener = new RemoteOpener(*m_store, this, this);
+    m_drop = std::make_unique<DropIntake>(*m_store, *m_upload);
     setUpSerialLink();
     connectHub();
 
@@ -136,13 +145,15 @@ MainDialog::MainDialog(const Setup& setup, QWidget* parent)
     initInterface();
     QMetaObject::connectSlotsByName(this);
 
-    m_store->ReadRecords([](const FavouriteInfo& favourite) {
-        return QFileInfo(favourite._filePath).isDir() ? QFileIconProvider().icon(QFileInfo(favourite._filePath))
-                                                      : QIcon(":/Resource/icons/default.png");
+    m_store->ReadRecords([this](const FavouriteInfo& favourite) {
+        return FavouriteIcons::recordIcon(favourite, [this](const QString& name) { return m_display.packagedIcon(name); });
     });
 
     MaskWidget::instance()->setMainWidget(this);
     MaskWidget::instance()->setDialogNames(QStringList{"UploadWidget"});
+
+    // Nothing is connected yet: this only logs what would be sent.
+    m_upload->sendallapptoAndroidM40();
 }
 
 MainDialog::~MainDialog()
@@ -153,6 +164,11 @@ MainDialog::~MainDialog()
         m_store->WriteRecords();
         clearFavourites();
     }
+    // The helpers hold the store by reference, so they go before it.
+    m_drop.reset();
+    delete m_check;
+    delete m_opener;
+    delete m_upload;
 }
 
 void MainDialog::clearFavourites()
@@ -163,14 +179,21 @@ void MainDialog::clearFavourites()
 
 void MainDialog::setUpSerialLink()
 {
+    // The board's answers go to discovery once the assistant service exists.
     m_serial = new SerialLink(Settings::instance().serialPort(), [](const QByteArray&) {}, this);
 }
 
 void MainDialog::connectHub()
 {
-    m_check = new FavouritesCheck(*m_store, [](const FavouriteInfo&) { return -1; }, this);
+    m_check = new FavouritesCheck(
+        *m_store, [this](const FavouriteInfo& favourite) { return m_upload->removeFavourite(favourite); }, this);
+    connect(&g_pubCom, SIGNAL(signal_openWindowsApp(QString)), m_opener, SLOT(slot_openWindowsApp(QString)));
+    connect(&g_pubCom, SIGNAL(signal_TcpconnectSendallapp()), m_upload, SLOT(slot_TcpconnectSendallapp()));
     connect(&g_pubCom, SIGNAL(signal_TimerCheckdeleteapp()), m_check, SLOT(slot_TimerCheckdeleteapp()));
     connect(&g_pubCom, SIGNAL(signal_Timerstop()), m_check, SLOT(slot_Timerstop()));
+    connect(&g_pubCom, SIGNAL(SignalFileNameTooLong()), m_upload, SLOT(slot_fileNameTooLong()));
+    connect(m_trash, SIGNAL(signal_deleteAppFromVectorM40(QString)), m_upload,
+            SLOT(slot_deleteAppFromVectorM40(QString)));
 }
 
 void MainDialog::buildWidgets()
@@ -461,7 +484,7 @@ void MainDialog::on_aboutButton_clicked()
 
 void MainDialog::on_Sync_clicked()
 {
-    logPrintf("MainDialog::on_Sync_clicked", 6, "sync update  all app");
+    m_upload->on_Sync_clicked();
 }
 
 void MainDialog::on_listWidget_itemSelectionChanged()
@@ -476,8 +499,7 @@ void MainDialog::on_Trash_signal_mousepressevent()
 
 void MainDialog::on_Trash_signal_mousereleaseevent()
 {
-    m_list->setCurrentRow(-1);
-    m_trash->setLook(TrashWIdget::Look::Idle);
+    m_upload->on_Trash_signal_mousereleaseevent();
 }
 
 void MainDialog::on_listWidget_clicked(QModelIndex) {}
@@ -490,7 +512,7 @@ void MainDialog::slot_syncAction()
     QTimer::singleShot(100, &settle, &QEventLoop::quit);
     settle.exec();
     logPrintf("MainDialog::slot_syncAction", 6, "======>[T8T7T3]: TRY TO SYNC APPS.\n");
-    logPrintf("MainDialog::on_checkButton_clicked", 6, "sync update  all app");
+    m_upload->on_checkButton_clicked();
     qDebug() << "MainDialog::slot_syncAction end";
 }
 
@@ -521,12 +543,10 @@ void MainDialog::mouseMoveEvent(QMouseEvent* event)
 
 void MainDialog::dragEnterEvent(QDragEnterEvent* event)
 {
-    logPrintf("MainDialog::dragEnterEvent", 6, "==>dragEnterEvent");
-    event->acceptProposedAction();
+    m_drop->dragEnterEvent(event);
 }
 
 void MainDialog::dropEvent(QDropEvent* event)
 {
-    logPrintf("MainDialog::dropEvent", 6, "==>dragEvent");
-    event->acceptProposedAction();
+    m_drop->dropEvent(event);
 }

@@ -5,10 +5,14 @@
 #include <QSystemTrayIcon>
 #include <memory>
 
+#include "DisplayItems.h"
 #include "WindowDragger.h"
 
+class DropIntake;
 class FavouritesCheck;
 class FavouritesStore;
+class FavouritesUpload;
+class RemoteOpener;
 class SerialLink;
 class QAction;
 class QLabel;
@@ -30,6 +34,7 @@ public:
         int languageCode = 0; // decides a few widths
         int m40Support = 1;
         QString recordsPath;  // empty: Records.txt in the data folder
+        DisplayItems display; // tests stand in for the display; empty: the assistant service
         static Setup fromProcess();
     };
 
@@ -45,6 +50,8 @@ public:
     NListWidget* listWidget() const { return m_list; }
     FavouritesStore& favourites() const { return *m_store; }
     SerialLink* serialLink() const { return m_serial; }
+    FavouritesUpload* upload() const { return m_upload; }
+    RemoteOpener* remoteOpener() const { return m_opener; }
     TrashWIdget* trash() const { return m_trash; }
 
     // The fixed window size for a text scaling value.
@@ -88,6 +95,10 @@ private:
     std::unique_ptr<FavouritesStore> m_store;
     SerialLink* m_serial = nullptr;
     FavouritesCheck* m_check = nullptr;
+    DisplayItems m_display;
+    FavouritesUpload* m_upload = nullptr;
+    RemoteOpener* m_opener = nullptr;
+    std::unique_ptr<DropIntake> m_drop;
     WindowDragger m_dragger;
     QMenu* m_trayMenu = nullptr;
     QAction* m_exitAction = nullptr;

@@ -12,6 +12,7 @@
 
 #include "AboutDialog.h"
 #include "FavouritesStore.h"
+#include "HintDialog.h"
 #include "FontScaleRatio.h"
 #include "MainDialog.h"
 #include "MyThread.h"
@@ -280,6 +281,88 @@ TEST(MainDialogFavourites, HidingAndExitSaveTheFavourites)
     EXPECT_EQ(readFile(records), line);
     EXPECT_EQ(window.favourites().size(), 0);
     EXPECT_EQ(window.listWidget()->count(), 0);
+}
+
+// The not-connected hint the window shows, if one is visible.
+HintDialog* visibleHint()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* hint = qobject_cast<HintDialog*>(top); hint && hint->isVisible())
+            return hint;
+    return nullptr;
+}
+
+void closeHints()
+{
+    while (HintDialog* hint = visibleHint())
+        hint->close();
+}
+
+TEST(MainDialogTrash, AFailedRemovalKeepsTheActiveLookAndTheFavourite)
+{
+    QTemporaryDir folder;
+    const QString records = folder.filePath("Records.txt");
+    const QByteArray lines = QString("APP[0]=Music#%1#dir#\nAPP[1]=Films#%1#dir#\n").arg(folder.path()).toUtf8();
+    writeFile(records, lines);
+    MainDialog::Setup setup = setupFor(1.0, 0, records);
+    int removals = 0;
+    setup.display.onStartMenuItemsRemoved = [&](const StartMenuItemList&) {
+        ++removals;
+        return -1;
+    };
+    MainDialog window(setup);
+    window.showWindow();
+    ASSERT_EQ(window.listWidget()->count(), 2);
+    window.listWidget()->item(0)->setSelected(true);
+    window.listWidget()->item(1)->setSelected(true);
+    ASSERT_EQ(window.trash()->look(), TrashWIdget::Look::Active);
+
+    click(window.trash());
+    EXPECT_EQ(removals, 1);
+    EXPECT_EQ(window.trash()->look(), TrashWIdget::Look::Active);
+    EXPECT_EQ(window.listWidget()->count(), 2);
+    EXPECT_EQ(window.listWidget()->selectedItems().size(), 2);
+    EXPECT_EQ(window.favourites().size(), 2);
+    EXPECT_EQ(readFile(records), lines);
+    HintDialog* hint = visibleHint();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->findChild<QLabel*>("textLabel")->text(), " Network connecting,Please wait a minute.");
+    closeHints();
+}
+
+TEST(MainDialogTrash, AConfirmedRemovalEmptiesTheSelectionAndIdlesTheTrash)
+{
+    QTemporaryDir folder;
+    const QString records = folder.filePath("Records.txt");
+    writeFile(records, QString("APP[0]=Music#%1#dir#\nAPP[1]=Films#%1#dir#\n").arg(folder.path()).toUtf8());
+    MainDialog::Setup setup = setupFor(1.0, 0, records);
+    QStringList removed;
+    setup.display.onStartMenuItemsRemoved = [&](const StartMenuItemList& items) {
+        for (const auto& item : items)
+            removed << item->displayName;
+        return 0;
+    };
+    MainDialog window(setup);
+    window.showWindow();
+    window.listWidget()->item(1)->setSelected(true);
+    click(window.trash());
+    EXPECT_EQ(removed.size(), 1);
+    EXPECT_EQ(window.trash()->look(), TrashWIdget::Look::Idle);
+    ASSERT_EQ(window.favourites().size(), 1);
+    EXPECT_EQ(window.favourites().at(0)._fileName, "Music");
+    EXPECT_EQ(window.listWidget()->count(), 1);
+    EXPECT_EQ(visibleHint(), nullptr);
+}
+
+TEST(MainDialogSync, WithTheLinkDownSyncShowsTheNotConnectedHint)
+{
+    MainDialog window(setupFor(1.0));
+    window.showWindow();
+    QTest::mousePress(window.findChild<QWidget*>("Sync"), Qt::LeftButton);
+    HintDialog* hint = visibleHint();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->findChild<QLabel*>("textLabel")->text(), " Network connecting,Please wait a minute.");
+    closeHints();
 }
 
 } // namespace
