@@ -77,8 +77,7 @@ AboutDialog::AboutDialog(QWidget* parent)
     versionLabel->setText(tr("Version ") + version);
     versionLabel->setStyleSheet("font-size:11px;color:#292929;font - style:normal; font - stretch:normal; "
                                 "font - family:NotoSans;");
-    // The maker's mark reads the same in every language.
-    auto* footer = new QLabel(QString::fromUtf8("\u00a9 Corvane"), body);
+    auto* footer = new QLabel(tr("Copyright (C) Corvane. All rights reserved."), body);
     footer->setObjectName("label_2");
     footer->setStyleSheet("font-size:9px;color:#808080;font - style:normal; font - stretch:normal; "
                           "font - family:NotoSans;");

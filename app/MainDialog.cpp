@@ -268,6 +268,7 @@ QWidget* MainDialog::buildTitleBar()
     aboutFont.setBold(true);
     aboutButton->setFont(aboutFont);
     aboutButton->setStyleSheet(titleButtonStyle(":/Resource/imageM40/appinfo.png"));
+    aboutButton->setToolTip(tr("About"));
     buttons->addWidget(aboutButton, 0, 0);
     int column = 1;
     for (const char* name : {"syncButton", "minButton", "maxButton"}) {
