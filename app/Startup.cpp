@@ -24,6 +24,8 @@ void prepareToolkit(const char* buildDate)
 {
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     QApplication::setApplicationName(QStringLiteral("Corvane assistant"));
+    // A tray program: closing a hint or the hidden window must not end it; only Exit does.
+    QApplication::setQuitOnLastWindowClosed(false);
 
     const int fontId = QFontDatabase::addApplicationFont(QStringLiteral(":/Resource/Helvetica.ttf"));
     const QStringList families = fontId >= 0 ? QFontDatabase::applicationFontFamilies(fontId) : QStringList();
