@@ -1,0 +1,194 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+#include <functional>
+#include <gmock/gmock.h>
+
+#include "TestEnvironment.h"
+
+namespace {
+const QString kPrivateLibDir = QStringLiteral("/usr/lib/" CORVANE_LIBRARY_ARCHITECTURE "/corvane-assistant");
+
+QString readText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+bool eventually(const std::function<bool()>& condition, int timeoutMs = 60000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QThread::msleep(20);
+        QCoreApplication::processEvents();
+    }
+    return true;
+}
+
+// Runs a tool to its end; its output on failure.
+QString run(const QString& program, const QStringList& arguments, const QString& workingDir = QString())
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    if (!workingDir.isEmpty())
+        process.setWorkingDirectory(workingDir);
+    process.start(program, arguments);
+    if (!process.waitForFinished(300000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return program + " failed: " + QString::fromLocal8Bit(process.readAll());
+    return {};
+}
+
+class DebianPackage : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_dir = new QTemporaryDir;
+        const QString error = run("cpack", {"-G", "DEB", "-B", s_dir->path() + "/out", "--config",
+                                            CORVANE_BUILD_DIR "/CPackConfig.cmake"},
+                                  CORVANE_BUILD_DIR);
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        const QStringList debs = QDir(s_dir->path() + "/out").entryList({"corvane-assistant_*.deb"}, QDir::Files);
+        ASSERT_EQ(debs.size(), 1);
+        s_deb = s_dir->path() + "/out/" + debs.first();
+        // Unpacked only: nothing is installed onto this machine.
+        const QString unpack = run("dpkg-deb", {"-x", s_deb, root()});
+        ASSERT_TRUE(unpack.isEmpty()) << unpack.toStdString();
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_dir;
+        s_dir = nullptr;
+    }
+
+    static QString root() { return s_dir->path() + "/root"; }
+
+    static QTemporaryDir* s_dir;
+    static QString s_deb;
+};
+QTemporaryDir* DebianPackage::s_dir = nullptr;
+QString DebianPackage::s_deb;
+} // namespace
+
+TEST_F(DebianPackage, HoldsTheInstalledLayout)
+{
+    ASSERT_FALSE(s_deb.isEmpty());
+    for (const QString& file : {QStringLiteral("/usr/bin/corvane-assistant"),
+                                kPrivateLibDir + "/libshortcut_catalog.so",
+                                kPrivateLibDir + "/libpackaged_catalog.so",
+                                kPrivateLibDir + "/libicon_snapshot.so",
+                                kPrivateLibDir + "/display-sim",
+                                QStringLiteral("/usr/share/applications/corvane-assistant.desktop"),
+                                QStringLiteral("/etc/corvane-assistant/settings.ini")})
+        EXPECT_TRUE(QFile::exists(root() + file)) << file.toStdString();
+    EXPECT_TRUE(QFileInfo(root() + "/usr/bin/corvane-assistant").isExecutable());
+
+    QSettings desktop(root() + "/usr/share/applications/corvane-assistant.desktop", QSettings::IniFormat);
+    desktop.beginGroup("Desktop Entry");
+    EXPECT_EQ(desktop.value("Type").toString(), "Application");
+    EXPECT_EQ(desktop.value("Exec").toString(), "corvane-assistant");
+    const QString icon = desktop.value("Icon").toString();
+    EXPECT_EQ(icon, "corvane-assistant");
+    if (QFile::exists(CORVANE_SOURCE_DIR "/app/resources/pictures/corvane-app.svg")) {
+        EXPECT_TRUE(QFile::exists(root() + "/usr/share/icons/hicolor/scalable/apps/" + icon + ".svg"));
+    }
+
+    // The shipped settings keep their values across upgrades.
+    QProcess control;
+    control.start("dpkg-deb", {"-I", s_deb, "conffiles"});
+    ASSERT_TRUE(control.waitForFinished(60000));
+    EXPECT_EQ(control.readAllStandardOutput().trimmed(), "/etc/corvane-assistant/settings.ini");
+}
+
+TEST_F(DebianPackage, InstalledProgramStartsWithItsOwnLibraries)
+{
+    ASSERT_FALSE(s_deb.isEmpty());
+    QTemporaryDir world;
+    for (const char* folder : {"app", "data", "config", "runtime", "cwd"})
+        QDir().mkpath(world.path() + '/' + folder);
+    // Loopback discovery and a serial port that cannot be opened.
+    corvane::test::writeLoopbackSettings(world.path() + "/app");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("CORVANE_APP_DIR", world.path() + "/app");
+    env.insert("XDG_DATA_HOME", world.path() + "/data");
+    env.insert("XDG_CONFIG_HOME", world.path() + "/config");
+    env.insert("XDG_RUNTIME_DIR", world.path() + "/runtime");
+    env.remove("LD_LIBRARY_PATH");
+    const QString program = root() + "/usr/bin/corvane-assistant";
+    auto start = [&] {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(env);
+        process->setWorkingDirectory(world.path() + "/cwd");
+        process->setProcessChannelMode(QProcess::ForwardedChannels);
+        process->start(program, QStringList());
+        EXPECT_TRUE(process->waitForStarted(30000));
+        return process;
+    };
+
+    auto first = start();
+    // The libraries come from the unpacked private folder, not from the build tree.
+    const QString maps = "/proc/" + QString::number(first->processId()) + "/maps";
+    ASSERT_TRUE(eventually([&] {
+        return first->state() != QProcess::Running || readText(maps).contains("libshortcut_catalog.so");
+    }));
+    ASSERT_EQ(first->state(), QProcess::Running) << "the installed program ended at start";
+    ASSERT_TRUE(readText(maps).contains("libshortcut_catalog.so")) << "the program did not load its catalogue library";
+    EXPECT_THAT(readText(maps).toStdString(),
+                testing::HasSubstr((root() + kPrivateLibDir + "/libshortcut_catalog.so").toStdString()));
+    EXPECT_THAT(readText(maps).toStdString(), testing::Not(testing::HasSubstr(CORVANE_BUILD_DIR "/lib/")));
+
+    // Up and answering: a second start hands over to it and ends at once.
+    const QString logger = world.path() + "/app/logger.txt";
+    auto second = start();
+    ASSERT_TRUE(second->waitForFinished(60000));
+    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_EQ(first->state(), QProcess::Running);
+    EXPECT_TRUE(readText(logger).contains("An instance is running")) << readText(logger).toStdString();
+
+    first->terminate();
+    if (!first->waitForFinished(30000)) {
+        first->kill();
+        first->waitForFinished(30000);
+    }
+}
+
+TEST_F(DebianPackage, InstalledProgramReadsItsSettingsFromEtc)
+{
+    ASSERT_FALSE(s_deb.isEmpty());
+    QTemporaryDir world;
+    for (const char* folder : {"data", "config", "runtime", "cwd"})
+        QDir().mkpath(world.path() + '/' + folder);
+    // Loopback settings wherever the program might look, so no real port or address is reached.
+    corvane::test::writeLoopbackSettings(root() + "/etc/corvane-assistant");
+    corvane::test::writeLoopbackSettings(root() + "/usr/bin");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.remove("CORVANE_APP_DIR");
+    env.insert("XDG_DATA_HOME", world.path() + "/data");
+    env.insert("XDG_CONFIG_HOME", world.path() + "/config");
+    env.insert("XDG_RUNTIME_DIR", world.path() + "/runtime");
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(world.path() + "/cwd");
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(root() + "/usr/bin/corvane-assistant", QStringList());
+    ASSERT_TRUE(process.waitForStarted(30000));
+
+    // The diagnostic log goes to the application folder, which root may write.
+    EXPECT_TRUE(eventually([&] { return QFile::exists(root() + "/etc/corvane-assistant/logger.txt"); }));
+    EXPECT_FALSE(QFile::exists(root() + "/usr/bin/logger.txt"));
+    process.terminate();
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished(30000);
+    }
+}
