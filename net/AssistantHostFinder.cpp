@@ -1,0 +1,237 @@
+#include "AssistantHostFinder.h"
+
+#include <boost/asio/ip/address_v4.hpp>
+
+#include <QDebug>
+#include <QStringList>
+#include <exception>
+
+#include "BigEndian.h"
+#include "PUBComClass.h"
+#include "SettingMac.h"
+
+using boost::asio::ip::udp;
+
+AssistantHostFinder* g_hostFinderNew = nullptr;
+
+namespace {
+constexpr int kMacOffset = 10;
+constexpr int kChecksumOffset = 16;
+
+QByteArray findHostTemplate()
+{
+    const unsigned char bytes[] = {0x7F, 0x0F, 0x99, 0xA2, 0xB3, 0xC4, 0x02, 0xFF, 0xA3, 0xA0,
+                                   0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xCF};
+    return QByteArray(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+} // namespace
+
+AssistantHostFinder::AssistantHostFinder(int localPort, const QString& macText, const QString& broadcastIp,
+                                         int broadcastPort, HostFoundCallback hostFoundCallback)
+    : AssistantHostFinder(localPort, macText, broadcastIp, broadcastPort, std::move(hostFoundCallback), Options())
+{
+}
+
+AssistantHostFinder::AssistantHostFinder(int, const QString& macText, const QString& broadcastIp, int broadcastPort,
+                                         HostFoundCallback hostFoundCallback, Options options)
+    : BasicUdpServer(options.udpPort)
+    , _macFrame(findHostTemplate())
+    , _broadcastIp(broadcastIp.toStdString())
+    , _broadcastPort(broadcastPort)
+    , _hostFoundCallback(std::move(hostFoundCallback))
+    , _options(std::move(options))
+    , _macaddr(macText)
+{
+}
+
+AssistantHostFinder::~AssistantHostFinder()
+{
+    stopBroadcast();
+    shutdownReceiving();
+}
+
+QString AssistantHostFinder::macText() const
+{
+    std::lock_guard lock(_macLock);
+    return _macaddr;
+}
+
+QByteArray AssistantHostFinder::macFrame() const
+{
+    std::lock_guard lock(_frameLock);
+    return _macFrame;
+}
+
+void AssistantHostFinder::onRead(const udp::endpoint&, const char* data, std::size_t size)
+{
+    std::unique_lock lock(_readerLock);
+    _reader.putBytes(data, size);
+    while (auto cell = _reader.takeCell()) {
+        if (cell->code() == QueryMacReply) {
+            if (storeMac(cell->data()) == 0) {
+                _foundHost = true;
+                qDebug() << "Found mac :" << macText();
+            }
+        } else if (cell->code() == FindHostReply) {
+            if (storeHost(cell->data()) != 0)
+                continue;
+            const std::string ip = _foundHostip;
+            const int port = _hostPort;
+            qDebug() << "_foundHostip:" << QString::fromStdString(ip);
+            // The service stops discovery from inside the callback and waits there: no lock held.
+            lock.unlock();
+            try {
+                if (_hostFoundCallback)
+                    _hostFoundCallback(ip, port);
+            } catch (const std::exception& error) {
+                qDebug() << "Host found handling failed:" << error.what();
+            }
+            lock.lock();
+        }
+    }
+}
+
+int AssistantHostFinder::storeMac(const QByteArray& data)
+{
+    if (data.size() != 10)
+        return -1;
+    QStringList parts;
+    for (int i = 0; i < 6; ++i)
+        parts << QString::number(static_cast<unsigned char>(data[i]));
+    const QString mac = parts.join(':');
+    {
+        std::lock_guard lock(_macLock);
+        _macaddr = mac;
+    }
+    {
+        std::lock_guard lock(_frameLock);
+        unsigned sum = 0;
+        for (int i = 0; i < 6; ++i)
+            _macFrame[kMacOffset + i] = data[i];
+        for (int i = 1; i < kChecksumOffset; ++i)
+            sum += static_cast<unsigned char>(_macFrame[i]);
+        _macFrame[kChecksumOffset] = static_cast<char>(sum & 0xFF);
+    }
+    qDebug() << "write _macaddr=" << mac;
+    SettingMac::instance().setMac(mac);
+    // Every well-sized reply is accepted: what the display puts in the last four bytes is not known.
+    return 0;
+}
+
+int AssistantHostFinder::storeHost(const QByteArray& data)
+{
+    if (data.size() != 8)
+        return -1;
+    const auto* b = reinterpret_cast<const unsigned char*>(data.constData());
+    const int port = static_cast<std::int32_t>(fromBigEndian32(data.constData() + 4));
+    if (port < 0)
+        return -1;
+    _foundHostip = std::to_string(b[0]) + '.' + std::to_string(b[1]) + '.' + std::to_string(b[2]) + '.' +
+                   std::to_string(b[3]);
+    _hostPort = port;
+    return 0;
+}
+
+void AssistantHostFinder::startBroadcast()
+{
+    qDebug() << "_foundHost:" << int(_foundHost.load());
+    startReceiving();
+    qDebug() << "(V60E4) startBroadcast() start";
+    {
+        std::lock_guard lock(_broadcastTaskLock);
+        if (!_broadcastTask.valid() || _broadcastTask.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            if (_broadcastTask.valid())
+                _broadcastTask.get();
+            _broadcasting = true;
+            _broadcastTask = std::async(std::launch::async, [this] { broadcastLoop(); });
+        }
+    }
+    qDebug() << "(V60E4) startBroadcast() end";
+}
+
+void AssistantHostFinder::stopBroadcast()
+{
+    qDebug() << "(V60E4) stopBroadcast";
+    {
+        std::lock_guard lock(_sleepLock);
+        _broadcasting = false;
+    }
+    _sleepWake.notify_all();
+    std::lock_guard lock(_broadcastTaskLock);
+    if (_broadcastTask.valid()) {
+        try {
+            _broadcastTask.get();
+        } catch (...) {
+        }
+    }
+}
+
+bool AssistantHostFinder::pause(std::chrono::milliseconds period)
+{
+    std::unique_lock lock(_sleepLock);
+    return !_sleepWake.wait_for(lock, period, [this] { return !_broadcasting.load(); });
+}
+
+void AssistantHostFinder::broadcastLoop()
+{
+    while (_broadcasting) {
+        qDebug() << "error here 1";
+        if (!_foundHost) {
+            qDebug() << "error here 2";
+            pause(_options.timings.macPollInterval);
+            continue;
+        }
+        qDebug() << "error here 3";
+        try {
+            broadcastPass();
+        } catch (const std::exception& error) {
+            qDebug() << "(V60E4) Broadcast exception :" << (*error.what() ? error.what() : "Unknown exception");
+        } catch (...) {
+            qDebug() << "(V60E4) Broadcast exception :" << "Unknown exception";
+        }
+        if (pause(_options.timings.broadcastInterval))
+            qDebug() << "(V60E4) startBroadcast wait 5s";
+    }
+}
+
+void AssistantHostFinder::broadcastPass()
+{
+    m_strListIp.clear();
+    if (_options.broadcastSubnets)
+        m_strListIp = collectLocalIps();
+    qDebug() << "(V60E4) m_strListIp.size:" << m_strListIp.size();
+    if (!m_strListIp.empty()) {
+        qDebug() << "error here 4";
+        for (auto it = m_strListIp.rbegin(); it != m_strListIp.rend(); ++it) {
+            // The last octet becomes 255, whatever the mask: the display sits on a /24.
+            const std::string address = it->substr(0, it->rfind('.')) + ".255";
+            qDebug() << "(V60E4) Start send mac broadcast(auto):" << "ip:" << QString::fromStdString(address)
+                     << "port:" << _broadcastPort;
+            sendFrame(address);
+        }
+    }
+    qDebug() << "error here 5";
+    qDebug() << "(V60E4) Start send status broadcast(default):" << "ip:" << QString::fromStdString(_broadcastIp)
+             << "port:" << _broadcastPort;
+    sendFrame(_broadcastIp);
+}
+
+void AssistantHostFinder::sendFrame(const std::string& address)
+{
+    const QByteArray frame = macFrame();
+    const udp::endpoint target(boost::asio::ip::make_address_v4(address), static_cast<unsigned short>(_broadcastPort));
+    socket().send_to(boost::asio::buffer(frame.constData(), std::size_t(frame.size())), target);
+}
+
+std::vector<std::string> AssistantHostFinder::collectLocalIps() const
+{
+    std::vector<std::string> result;
+    auto startsWell = [](const std::string& text) { return !text.empty() && text.front() != '0'; };
+    for (const auto& adapter : platform::netAdapters(_options.adapters)) {
+        if (!adapter.up)
+            continue;
+        if (startsWell(adapter.address) && startsWell(adapter.mask) && startsWell(adapter.gateway))
+            result.push_back(adapter.address);
+    }
+    return result;
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "BasicUdpServer.h"
+#include "CommandReader.h"
+#include "LinkTimings.h"
+#include "netadapters.h"
+
+// Finds the display: learns its MAC from QueryMacReply (UDP here, serial elsewhere), broadcasts
+// FindHost with it and reports the address and port of the FindHostReply.
+class AssistantHostFinder : public BasicUdpServer {
+public:
+    using HostFoundCallback = std::function<void(const std::string& ip, int port)>;
+
+    struct Options {
+        unsigned short udpPort = kDefaultPort;
+        bool broadcastSubnets = true;
+        tessel::net_::LinkTimings timings;
+        platform::NetAdapterContext adapters;
+    };
+
+    AssistantHostFinder(int localPort, const QString& macText, const QString& broadcastIp, int broadcastPort,
+                        HostFoundCallback hostFoundCallback, Options options);
+    AssistantHostFinder(int localPort, const QString& macText, const QString& broadcastIp, int broadcastPort,
+                        HostFoundCallback hostFoundCallback);
+    ~AssistantHostFinder() override;
+
+    void startBroadcast();
+    // Ends the broadcast task and waits for it (a pending sleep is cut short).
+    void stopBroadcast();
+
+    // Data of a QueryMacReply; the caller holds readerLock(). 0 accepted, -1 not.
+    int storeMac(const QByteArray& data);
+    // Data of a FindHostReply; 0 accepted, -1 not.
+    int storeHost(const QByteArray& data);
+
+    // The reader shared with the serial link: each feed-and-drain pass runs under readerLock().
+    CommandReader& reader() { return _reader; }
+    std::mutex& readerLock() { return _readerLock; }
+
+    bool foundHost() const { return _foundHost.load(); }
+    void setFoundHost(bool found) { _foundHost = found; }
+    QString macText() const;
+    QByteArray macFrame() const;
+    std::vector<std::string> collectLocalIps() const;
+
+protected:
+    void onRead(const boost::asio::ip::udp::endpoint& sender, const char* data, std::size_t size) override;
+
+private:
+    void broadcastLoop();
+    void broadcastPass();
+    void sendFrame(const std::string& address);
+    // Sleeps up to the period; false when the loop was stopped meanwhile.
+    bool pause(std::chrono::milliseconds period);
+
+    QByteArray _macFrame;
+    std::string _broadcastIp;
+    int _broadcastPort;
+    HostFoundCallback _hostFoundCallback;
+    Options _options;
+
+    std::mutex _broadcastTaskLock;
+    std::future<void> _broadcastTask;
+    std::atomic<bool> _broadcasting{false};
+    std::mutex _sleepLock;
+    std::condition_variable _sleepWake;
+
+    std::atomic<bool> _foundHost{false};
+    std::string _foundHostip;
+    int _hostPort = 0;
+    mutable std::mutex _macLock;
+    QString _macaddr;
+
+    CommandReader _reader;
+    std::mutex _readerLock;
+    mutable std::mutex _frameLock;
+    std::vector<std::string> m_strListIp;
+};
+
+// The finder of the running program, published once the assistant service exists.
+extern AssistantHostFinder* g_hostFinderNew;

@@ -1,0 +1,236 @@
+#include "IOService.h"
+
+#include <QDebug>
+#include <exception>
+#include <unordered_map>
+
+#include "BigEndian.h"
+#include "Command.h"
+#include "IZentorAssistant.h"
+#include "Logging.h"
+#include "PUBComClass.h"
+
+namespace {
+
+struct Reply {
+    std::uint8_t status = 0;
+    QByteArray data;
+};
+
+Reply number(int value)
+{
+    return {0, toBigEndian32(static_cast<std::uint32_t>(value))};
+}
+
+Reply text(const QString& value)
+{
+    return {0, value.toUtf8()};
+}
+
+struct Answer {
+    Reply (*compute)(IZentorAssistant&);
+    Reply failed; // what goes back when the assistant throws: the values that mean "not available"
+};
+
+const std::unordered_map<std::uint16_t, Answer>& dispatchTable()
+{
+    static const std::unordered_map<std::uint16_t, Answer> table = {
+        {GetAccentColor,
+         {[](IZentorAssistant& a) {
+              const int v = a.accentColor();
+              return Reply{std::uint8_t(v == 0 ? 1 : 0), toBigEndian32(std::uint32_t(v))};
+          },
+          Reply{1, toBigEndian32(0)}}},
+        {GetProductId, {[](IZentorAssistant& a) { return text(a.productId()); }, Reply{}}},
+        {GetOsVersion,
+         {[](IZentorAssistant& a) { return Reply{0, QByteArray(1, char(a.osVersion()))}; }, Reply{0, QByteArray(1, 0)}}},
+        {GetBoardSerial, {[](IZentorAssistant& a) { return text(a.boardSerial()); }, Reply{}}},
+        {GetCpuName, {[](IZentorAssistant& a) { return text(a.cpuName()); }, Reply{}}},
+        {GetMemorySize, {[](IZentorAssistant& a) { return number(a.memorySize()); }, number(0)}},
+        {GetDiskInfo,
+         {[](IZentorAssistant& a) {
+              Reply r = number(a.diskSize());
+              r.data += a.diskModel().toUtf8();
+              return r;
+          },
+          number(0)}},
+        {GetMacAddress, {[](IZentorAssistant& a) { return text(a.macAddress()); }, Reply{}}},
+        {GetDnsServers, {[](IZentorAssistant& a) { return text(a.dnsServers()); }, Reply{}}},
+        {GetCpuTemperature, {[](IZentorAssistant& a) { return number(a.cpuTemperature()); }, number(0)}},
+        {GetCpuUsage, {[](IZentorAssistant& a) { return number(a.cpuUsage()); }, number(0)}},
+        {GetMemoryUsage, {[](IZentorAssistant& a) { return number(a.memoryUsage()); }, number(0)}},
+        {GetDiskUsage, {[](IZentorAssistant& a) { return number(a.diskUsage()); }, number(0)}},
+        {GetNetSendRate, {[](IZentorAssistant& a) { return number(a.netSendRate()); }, number(0)}},
+        {GetNetReceiveRate, {[](IZentorAssistant& a) { return number(a.netReceiveRate()); }, number(0)}},
+        {SleepPc, {[](IZentorAssistant& a) { return Reply{a.sleepPc(), {}}; }, Reply{1, {}}}},
+    };
+    return table;
+}
+
+} // namespace
+
+IOService::IOService(IZentorAssistant* assistant, const tessel::net_::LinkTimings& timings)
+    : ReconnectingTcpClient(timings.connectRetryDelay)
+    , _assistant(assistant)
+    , _hearbeat(this, timings.heartbeatPeriod)
+{
+}
+
+IOService::~IOService()
+{
+    // The link task calls this object's hooks: it must end before any member goes.
+    stopAndWait();
+    _hearbeat.stop();
+}
+
+void IOService::setConnectFailedCallback(std::function<void()> callback)
+{
+    _connectFailed = std::move(callback);
+}
+
+void IOService::setConnectedCallback(std::function<void()> callback)
+{
+    _connected = std::move(callback);
+}
+
+long long IOService::send(const QByteArray& frame)
+{
+    boost::system::error_code ec;
+    const long long written = writeGathered({boost::asio::buffer(frame.constData(), std::size_t(frame.size()))}, ec);
+    if (written < 0)
+        return -1;
+    if (ec) {
+        qDebug("Tcp write failed:%s\n", ec.message().c_str());
+        return 0;
+    }
+    return written;
+}
+
+int IOService::sendCells(std::vector<CommandCell>& cells)
+{
+    std::vector<boost::asio::const_buffer> pieces;
+    pieces.reserve(cells.size());
+    for (auto& cell : cells) {
+        const QByteArray& frame = cell.fullCmd();
+        pieces.push_back(boost::asio::buffer(frame.constData(), std::size_t(frame.size())));
+    }
+    boost::system::error_code ec;
+    long long written = writeGathered(pieces, ec);
+    if (written < 0)
+        return 0;
+    if (ec)
+        qDebug("Tcp write failed:%s\n", ec.message().c_str());
+    // Count the cells that went out whole.
+    int count = 0;
+    for (const auto& piece : pieces) {
+        if (written < static_cast<long long>(piece.size()))
+            break;
+        written -= static_cast<long long>(piece.size());
+        ++count;
+    }
+    return count;
+}
+
+bool IOService::sendCommand(Command& command)
+{
+    auto& cells = command.cells();
+    return sendCells(cells) == static_cast<int>(cells.size());
+}
+
+int IOService::maxReplyDataSize(std::uint16_t replyCode)
+{
+    const CommandAttributes a = commandAttributes(replyCode);
+    return CommandCell::kMaxLength - CommandCell::kMinLength - a.hasStatus - 2 * a.hasValue - a.hasChecksum;
+}
+
+QByteArray IOService::fitUtf8(const QByteArray& text, int maxSize)
+{
+    if (text.size() <= maxSize)
+        return text;
+    int cut = maxSize;
+    // Step back over continuation bytes (10xxxxxx) to the start of the character that does not fit.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return text.left(cut);
+}
+
+void IOService::reply(CommandCell& request, std::uint8_t status, const QByteArray& data)
+{
+    CommandCell answer = request.makeReply(status);
+    answer.setData(fitUtf8(data, maxReplyDataSize(answer.code())));
+    send(answer.fullCmd());
+}
+
+void IOService::onRead(const char* data, std::size_t size)
+{
+    qDebug() << "onRead=" << size;
+    logPrintf("IOService::onRead", 6, "onRead:(%d)", static_cast<int>(size));
+    _reader.putBytes(data, size);
+    while (auto cell = _reader.takeCell()) {
+        try {
+            handleCell(*cell);
+        } catch (const std::exception& error) {
+            // One bad request must not stop the link from reading the next.
+            qDebug() << "IOService::onRead exception:" << error.what();
+            logPrintf("IOService::onRead", 6, "exception for 0x%04X: %s", cell->code(), error.what());
+        }
+    }
+}
+
+void IOService::handleCell(CommandCell& cell)
+{
+    if (cell.code() == OpenApp) {
+        handleOpenApp(cell);
+        return;
+    }
+    const auto& table = dispatchTable();
+    const auto entry = table.find(cell.code());
+    if (entry == table.end() || !_assistant)
+        return; // replies from the display and codes without a handler
+    Reply answer;
+    try {
+        answer = entry->second.compute(*_assistant);
+    } catch (const std::exception& error) {
+        qDebug() << "assistant operation failed:" << error.what();
+        logPrintf("IOService::onRead", 6, "assistant failed for 0x%04X: %s", cell.code(), error.what());
+        answer = entry->second.failed;
+    } catch (...) {
+        logPrintf("IOService::onRead", 6, "assistant failed for 0x%04X", cell.code());
+        answer = entry->second.failed;
+    }
+    reply(cell, answer.status, answer.data);
+}
+
+void IOService::handleOpenApp(CommandCell& cell)
+{
+    logPrintf("IOService::onRead", 6, "open app cmd");
+    logPrintf("IOService::onRead", 6, "open app cmd =(%s)", cell.data().constData());
+    const QString name = QString::fromUtf8(cell.data());
+    emit g_pubCom.signal_openWindowsApp(name);
+    qDebug() << "openapp name=" << name;
+    reply(cell, 0, cell.data());
+}
+
+void IOService::onConnectStateChanged(int state)
+{
+    if (state == Connected) {
+        _everConnected = true;
+        _hearbeat.start();
+        qDebug() << "open _hearbeat";
+        if (_connected)
+            _connected();
+        return;
+    }
+    if (!_everConnected)
+        return;
+    _hearbeat.stop();
+    logPrintf("IOService::onConnectStateChanged", 6, "IOService::onConnectStateChanged() _hearbeat.stop()");
+    qDebug() << "IOService::onConnectStateChanged() _hearbeat.stop(), read error callback";
+}
+
+void IOService::onConnectAttemptFailed(int)
+{
+    stop();
+    if (_connectFailed)
+        _connectFailed();
+}

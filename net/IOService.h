@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "CommandCell.h"
+#include "CommandReader.h"
+#include "HeartbeatLoop.h"
+#include "LinkTimings.h"
+#include "ReconnectingTcpClient.h"
+
+class Command;
+class IZentorAssistant;
+class StartMenuItem;
+
+// The TCP side of the protocol: answers the display's requests through the assistant,
+// publishes and withdraws items, and hands back to discovery when a connect fails.
+class IOService : public tessel::net_::ReconnectingTcpClient {
+public:
+    using ItemPtr = std::shared_ptr<StartMenuItem>;
+
+    explicit IOService(IZentorAssistant* assistant, const tessel::net_::LinkTimings& timings = {});
+    ~IOService() override;
+
+    void setConnectFailedCallback(std::function<void()> callback);
+    void setConnectedCallback(std::function<void()> callback);
+
+    // -1 when not connected; 0 after a write error; else the bytes written.
+    long long send(const QByteArray& frame);
+    // All cells in one gathered write; the number of cells written whole.
+    int sendCells(std::vector<CommandCell>& cells);
+
+    int sendItems(const std::vector<ItemPtr>& items);
+    int sendItem(const ItemPtr& item);
+    int sendSingleItem(const ItemPtr& item);
+    int sendGroupItem(const ItemPtr& group);
+    int removeItem(const QString& fullName);
+    int removeItems(const std::vector<ItemPtr>& items);
+
+    std::uint64_t heartbeatCounter() const { return _hearbeat.counter(); }
+
+    // The most data bytes a reply frame may carry so that the display's reader accepts it.
+    static int maxReplyDataSize(std::uint16_t replyCode);
+    // Cuts text bytes to at most maxSize without splitting a UTF-8 character.
+    static QByteArray fitUtf8(const QByteArray& text, int maxSize);
+
+protected:
+    void onRead(const char* data, std::size_t size) override;
+    void onConnectStateChanged(int state) override;
+    void onConnectAttemptFailed(int failures) override;
+
+private:
+    void handleCell(CommandCell& cell);
+    void handleOpenApp(CommandCell& cell);
+    void reply(CommandCell& request, std::uint8_t status, const QByteArray& data);
+    bool sendCommand(Command& command);
+
+    IZentorAssistant* _assistant;
+    CommandReader _reader;
+    std::function<void()> _connectFailed;
+    std::function<void()> _connected;
+    tessel::net_::HeartbeatLoop _hearbeat;
+    bool _everConnected = false;
+};

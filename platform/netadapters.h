@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// One IPv4 address of a network interface, with what discovery needs to judge it.
+struct NetAdapter {
+    std::string name;    // interface name
+    std::string address; // dotted decimal
+    std::string mask;    // dotted decimal, empty when unknown
+    std::string gateway; // first gateway of the interface, empty when it has none
+    bool up = false;     // administratively up and operational
+};
+
+// An interface address as the system lists it, before the gateway is looked up.
+struct InterfaceAddress {
+    std::string name;
+    std::string address;
+    std::string mask;
+    bool up = false;
+};
+
+struct NetAdapterContext {
+    std::string procRoot = "/proc";
+    // Lists the IPv4 interface addresses; empty means the system's own list (getifaddrs).
+    std::function<std::vector<InterfaceAddress>()> listAddresses;
+};
+
+// IPv4 adapters in the system's order; empty when the list cannot be read.
+std::vector<NetAdapter> netAdapters(const NetAdapterContext& context = {});
+
+} // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// Answers the display's information and sleep requests; called on the link task, one at a time.
+// Failure shows only in the value: empty text, 0, or the status-carrying values of accentColor and sleepPc.
+class IZentorAssistant {
+public:
+    virtual ~IZentorAssistant() = default;
+
+    virtual int accentColor() = 0;        // 0 when not available
+    virtual QString productId() = 0;
+    virtual std::uint8_t osVersion() = 0;
+    virtual QString boardSerial() = 0;
+    virtual QString cpuName() = 0;
+    virtual int cpuTemperature() = 0;
+    virtual int cpuUsage() = 0;           // percent
+    virtual int memorySize() = 0;         // GiB
+    virtual int memoryUsage() = 0;        // percent
+    virtual QString diskModel() = 0;
+    virtual int diskSize() = 0;           // GiB
+    virtual int diskUsage() = 0;          // percent
+    virtual QString macAddress() = 0;
+    virtual QString dnsServers() = 0;
+    virtual int netReceiveRate() = 0;
+    virtual int netSendRate() = 0;
+    virtual std::uint8_t sleepPc() = 0;   // 0 started, 1 failed
+};
