@@ -234,3 +234,18 @@ void IOService::onConnectAttemptFailed(int)
     if (_connectFailed)
         _connectFailed();
 }
+
+int IOService::removeItem(const QString& fullName)
+{
+    if (!isConnected()) {
+        qDebug() << "1 not connect";
+        logPrintf("IOService::removeItem", 6, "not connect remoteItem");
+        return -1;
+    }
+    qDebug() << "fullName=" << fullName;
+    logPrintf("IOService::removeItem", 6, "removeItem fullName(%s)", fullName.toUtf8().constData());
+    Command command(RemoveItem);
+    command.setValue(1);
+    command.setData(fullName.toUtf8());
+    return sendCommand(command) ? 0 : -1;
+}

@@ -174,7 +174,9 @@ void ReconnectingTcpClient::readOnce()
     if (ec == boost::asio::error::would_block || ec == boost::asio::error::try_again)
         return; // a receive timeout: read again
     if (ec) {
-        disconnect();
+        if (_keepRunning)
+            disconnect();
+        // else stopped: the loop closes the socket and goes idle
         return;
     }
     callHook("onRead", [&] { onRead(_readBuffer.data(), n); });
