@@ -194,6 +194,38 @@ void AssistantHostFinder::broadcastLoop()
     }
 }
 
+void AssistantHostFinder::handleSerialBytes(const QByteArray& bytes)
+{
+    std::lock_guard lock(_readerLock);
+    _reader.putBytes(bytes.constData(), std::size_t(bytes.size()));
+    while (auto cell = _reader.takeCell()) {
+        if (cell->code() == QueryMacReply && storeMac(cell->data()) == 0) {
+            _foundHost = true;
+            qDebug() << "(V60E4) Found mac :" << macText();
+        }
+    }
+}
+
+namespace {
+// The last octet becomes 255, whatever the mask: the display sits on a /24.
+std::string subnetBroadcast(const std::string& address)
+{
+    return address.substr(0, address.rfind('.')) + ".255";
+}
+} // namespace
+
+std::vector<std::string> AssistantHostFinder::broadcastTargets() const
+{
+    std::vector<std::string> targets;
+    if (_options.broadcastSubnets) {
+        const auto ips = collectLocalIps();
+        for (auto it = ips.rbegin(); it != ips.rend(); ++it)
+            targets.push_back(subnetBroadcast(*it));
+    }
+    targets.push_back(_broadcastIp);
+    return targets;
+}
+
 void AssistantHostFinder::broadcastPass()
 {
     m_strListIp.clear();
@@ -203,8 +235,7 @@ void AssistantHostFinder::broadcastPass()
     if (!m_strListIp.empty()) {
         qDebug() << "error here 4";
         for (auto it = m_strListIp.rbegin(); it != m_strListIp.rend(); ++it) {
-            // The last octet becomes 255, whatever the mask: the display sits on a /24.
-            const std::string address = it->substr(0, it->rfind('.')) + ".255";
+            const std::string address = subnetBroadcast(*it);
             qDebug() << "(V60E4) Start send mac broadcast(auto):" << "ip:" << QString::fromStdString(address)
                      << "port:" << _broadcastPort;
             sendFrame(address);

@@ -47,6 +47,12 @@ public:
     CommandReader& reader() { return _reader; }
     std::mutex& readerLock() { return _readerLock; }
 
+    // One serial read: fed and drained under the reader lock; an accepted QueryMacReply arms discovery.
+    void handleSerialBytes(const QByteArray& bytes);
+    // Where the next pass sends FindHost, in sending order: local subnets (if enabled), then the
+    // configured address.
+    std::vector<std::string> broadcastTargets() const;
+
     bool foundHost() const { return _foundHost.load(); }
     void setFoundHost(bool found) { _foundHost = found; }
     QString macText() const;
