@@ -1,6 +1,9 @@
 #include "IOService.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <stdexcept>
 #include <exception>
 #include <unordered_map>
 
@@ -9,6 +12,8 @@
 #include "IZentorAssistant.h"
 #include "Logging.h"
 #include "PUBComClass.h"
+#include "Settings.h"
+#include "StartMenuItem.h"
 
 namespace {
 
@@ -248,4 +253,121 @@ int IOService::removeItem(const QString& fullName)
     command.setValue(1);
     command.setData(fullName.toUtf8());
     return sendCommand(command) ? 0 : -1;
+}
+
+int IOService::sendItems(const std::vector<ItemPtr>& items)
+{
+    if (!isConnected()) {
+        logPrintf("IOService::sendItems", 6, "not connect -1");
+        return -1;
+    }
+    if (items.empty())
+        return 0;
+    Command begin(ItemsBegin);
+    begin.setValue(int(items.size()));
+    if (!sendCommand(begin))
+        return -1;
+    for (const auto& item : items) {
+        if (!item->children.empty())
+            qDebug() << "isGroup=" << 1;
+        const int result = sendItem(item);
+        if (result != 0)
+            return result;
+    }
+    Command end(ItemsEnd);
+    end.setValue(int(items.size()));
+    return sendCommand(end) ? 0 : -1;
+}
+
+int IOService::sendItem(const ItemPtr& item)
+{
+    if (!isConnected())
+        return -1;
+    return item->children.empty() ? sendSingleItem(item) : sendGroupItem(item);
+}
+
+int IOService::sendSingleItem(const ItemPtr& item)
+{
+    logPrintf("IOService::sendSingleItem", 6, "sendSingleItem start");
+    if (!item->children.empty())
+        throw std::logic_error("Call sendSingleItem with start menu item group!");
+    const int n = cellCount(item->icon);
+    qDebug() << "displayName=" << item->displayName;
+    const QByteArray name = item->displayName.toUtf8();
+
+    Command begin(ItemBegin);
+    begin.setValue(n);
+    begin.setData(name);
+    if (!sendCommand(begin))
+        return -1;
+    Command icon(ItemIcon);
+    icon.setData(item->icon); // an empty icon still goes as one empty cell
+    if (!sendCommand(icon))
+        return -1;
+    Command end(ItemEnd);
+    end.setValue(n);
+    end.setData(name);
+    if (!sendCommand(end))
+        return -1;
+    logPrintf("IOService::sendSingleItem", 6, "sendSingleItem displayName(%s)", item->displayName.toLocal8Bit().constData());
+    return 0;
+}
+
+int IOService::sendGroupItem(const ItemPtr& group)
+{
+    const int m = int(group->children.size());
+    if (m == 0)
+        throw std::logic_error("Call sendGroupItem with none group start menu item!");
+    const QByteArray name = group->displayName.toUtf8();
+    Command begin(GroupBegin);
+    begin.setValue(m);
+    begin.setData(name);
+    sendCommand(begin);
+    for (const auto& child : group->children)
+        sendSingleItem(child);
+    Command end(GroupEnd);
+    end.setValue(m);
+    end.setData(name);
+    sendCommand(end);
+    return 0;
+}
+
+int IOService::removeItems(const std::vector<ItemPtr>& items)
+{
+    if (!isConnected()) {
+        qDebug() << "not connect!";
+        logPrintf("IOService::removeItems", 6, "not connect remove! -1");
+        return -1;
+    }
+    int result = 0;
+    for (const auto& item : items) {
+        if (item->isGroup && !item->children.empty()) {
+            for (const auto& child : item->children) {
+                const QString fullName = item->displayName + '/' + child->displayName;
+                result = removeItem(fullName);
+                qDebug() << "1 ret=" << result;
+                if (Settings::instance().saveStartMenu())
+                    removeSavedIcon(fullName);
+            }
+        } else if (item->isGroup) {
+            result = removeItem(item->displayName);
+            qDebug() << "2 ret=" << result;
+        } else {
+            result = removeItem(item->displayName);
+            qDebug() << "3 ret=" << result;
+        }
+    }
+    qDebug() << "end ret=" << result;
+    return result;
+}
+
+void IOService::removeSavedIcon(const QString& fullName)
+{
+    // Names come from Start-menu entries: never let one reach outside the icon folder.
+    const QString folder = QStringLiteral("start menu");
+    const QString path = QDir::cleanPath(folder + '/' + fullName + ".png");
+    if (!path.startsWith(folder + '/'))
+        return;
+    if (QFile::exists(path))
+        QFile::remove(path);
 }

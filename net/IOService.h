@@ -12,16 +12,16 @@
 #include "HeartbeatLoop.h"
 #include "LinkTimings.h"
 #include "ReconnectingTcpClient.h"
+#include "StartMenuItem.h"
 
 class Command;
 class IZentorAssistant;
-class StartMenuItem;
 
 // The TCP side of the protocol: answers the display's requests through the assistant,
 // publishes and withdraws items, and hands back to discovery when a connect fails.
 class IOService : public tessel::net_::ReconnectingTcpClient {
 public:
-    using ItemPtr = std::shared_ptr<StartMenuItem>;
+    using ItemPtr = StartMenuItemPtr;
 
     explicit IOService(IZentorAssistant* assistant, const tessel::net_::LinkTimings& timings = {});
     ~IOService() override;
@@ -58,6 +58,7 @@ private:
     void handleOpenApp(CommandCell& cell);
     void reply(CommandCell& request, std::uint8_t status, const QByteArray& data);
     bool sendCommand(Command& command);
+    void removeSavedIcon(const QString& fullName);
 
     IZentorAssistant* _assistant;
     CommandReader _reader;

@@ -30,14 +30,15 @@ public:
 
     int state() const { return _state.load(); }
 
+    // Stops and waits until the link task has ended; owners call it before the parts the
+    // hooks use go away.
+    void stopAndWait();
+
 protected:
     // Called on the link task.
     virtual void onConnectAttemptFailed(int failures);
     virtual void onConnectStateChanged(int state);
     virtual void onRead(const char* data, std::size_t size);
-
-    // Ends the link task before a derived part of this object goes away.
-    void stopAndWait();
 
 private:
     int doConnect();

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "Command.h"
+#include "LinkFixture.h"
+#include "StartMenuItem.h"
+
+namespace {
+
+StartMenuItemPtr single(const QString& name, const QByteArray& icon)
+{
+    auto item = std::make_shared<StartMenuItem>();
+    item->displayName = name;
+    item->icon = icon;
+    return item;
+}
+
+StartMenuItemPtr group(const QString& name, const std::vector<StartMenuItemPtr>& children)
+{
+    auto item = std::make_shared<StartMenuItem>();
+    item->displayName = name;
+    item->isGroup = true;
+    for (const auto& child : children) {
+        child->parent = item;
+        item->children.insert(child);
+    }
+    return item;
+}
+
+// One expected frame: code, value, data.
+struct Frame {
+    std::uint16_t code;
+    std::uint16_t value;
+    QByteArray data;
+};
+
+class ItemMessages : public LinkTest {
+protected:
+    void expectFrames(const std::vector<Frame>& expected)
+    {
+        ASSERT_TRUE(waitReceived(expected.size()));
+        const auto cells = received();
+        ASSERT_EQ(cells.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            SCOPED_TRACE("frame " + std::to_string(i) + " " + std::string(commandName(expected[i].code)));
+            EXPECT_EQ(cells[i]->code(), expected[i].code);
+            EXPECT_EQ(cells[i]->value(), expected[i].value);
+            EXPECT_EQ(cells[i]->data(), expected[i].data);
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(ItemMessages, SingleItemWithIconOfThreeCells)
+{
+    QByteArray icon(250, Qt::Uninitialized);
+    for (int i = 0; i < icon.size(); ++i)
+        icon[i] = char(i);
+    connect();
+    ASSERT_EQ(service.sendItems({single("Calc", icon)}), 0);
+    expectFrames({{ItemsBegin, 1, {}},
+                  {ItemBegin, 3, "Calc"},
+                  {ItemIcon, 0, icon.mid(0, 101)},
+                  {ItemIcon, 1, icon.mid(101, 101)},
+                  {ItemIcon, 2, icon.mid(202)},
+                  {ItemEnd, 3, "Calc"},
+                  {ItemsEnd, 1, {}}});
+}
+
+TEST_F(ItemMessages, EmptyIconGoesAsOneEmptyCellAndLongNamesAreSplit)
+{
+    const QByteArray longName(150, 'n');
+    const QByteArray icon(150, 'i');
+    connect();
+    ASSERT_EQ(service.sendItems({single("Empty", {}), single(QString::fromUtf8(longName), icon)}), 0);
+    expectFrames({{ItemsBegin, 2, {}},
+                  {ItemBegin, 0, "Empty"},
+                  {ItemIcon, 0, {}},
+                  {ItemEnd, 0, "Empty"},
+                  {ItemBegin, 2, longName.left(101)}, // later cells carry their index as value
+                  {ItemBegin, 1, longName.mid(101)},
+                  {ItemIcon, 0, icon.left(101)},
+                  {ItemIcon, 1, icon.mid(101)},
+                  {ItemEnd, 2, longName.left(101)},
+                  {ItemEnd, 1, longName.mid(101)},
+                  {ItemsEnd, 2, {}}});
+}
+
+TEST_F(ItemMessages, GroupIsSentAndRemovedMemberByMember)
+{
+    const auto tools = group("Tools", {single("A", "a"), single("B", "b")});
+    connect();
+    ASSERT_EQ(service.sendItems({tools}), 0);
+    expectFrames({{ItemsBegin, 1, {}},
+                  {GroupBegin, 2, "Tools"},
+                  {ItemBegin, 1, "A"},
+                  {ItemIcon, 0, "a"},
+                  {ItemEnd, 1, "A"},
+                  {ItemBegin, 1, "B"},
+                  {ItemIcon, 0, "b"},
+                  {ItemEnd, 1, "B"},
+                  {GroupEnd, 2, "Tools"},
+                  {ItemsEnd, 1, {}}});
+    display.clearTcp();
+    EXPECT_EQ(service.removeItems({tools, group("Empty group", {}), single("Calc", {})}), 0);
+    expectFrames({{RemoveItem, 1, "Tools/A"}, {RemoveItem, 1, "Tools/B"}, {RemoveItem, 1, "Empty group"},
+                  {RemoveItem, 1, "Calc"}});
+}
+
+TEST_F(ItemMessages, EmptyListSendsNothingAndLogicErrorsGuardTheKinds)
+{
+    EXPECT_EQ(service.sendItems({}), -1); // not connected
+    EXPECT_EQ(service.removeItems({}), -1);
+    connect();
+    EXPECT_EQ(service.sendItems({}), 0);
+    EXPECT_EQ(service.removeItems({}), 0);
+    EXPECT_THROW(service.sendSingleItem(group("G", {single("A", "a")})), std::logic_error);
+    EXPECT_THROW(service.sendGroupItem(single("A", "a")), std::logic_error);
+    // Nothing but heartbeats reached the display.
+    display.sendTcp(frameOf(GetCpuUsage));
+    ASSERT_TRUE(waitReceived(1));
+    EXPECT_EQ(received().front()->code(), GetCpuUsageReply);
+}
