@@ -46,6 +46,11 @@ AssistantHostFinder::AssistantHostFinder(int, const QString& macText, const QStr
 
 AssistantHostFinder::~AssistantHostFinder()
 {
+    shutdown();
+}
+
+void AssistantHostFinder::shutdown()
+{
     stopBroadcast();
     shutdownReceiving();
 }

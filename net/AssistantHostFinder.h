@@ -35,6 +35,8 @@ public:
     ~AssistantHostFinder() override;
 
     void startBroadcast();
+    // Ends broadcasting and receiving and waits for both tasks.
+    void shutdown();
     // Ends the broadcast task and waits for it (a pending sleep is cut short).
     void stopBroadcast();
 

@@ -272,11 +272,15 @@ TEST_P(StopWhilePending, EndsPromptly)
         writer = std::async(std::launch::async, [&] { service->sendCells(big.cells()); });
         ASSERT_EQ(writer.wait_for(200ms), std::future_status::timeout);
     }
-    auto destroyed = std::async(std::launch::async, [&] { service.reset(); });
+    // The writer still uses the service: stop first, then let it return, then destroy.
+    auto destroyed = std::async(std::launch::async, [&] {
+        service->stopAndWait();
+        if (writer.valid())
+            writer.wait();
+        service.reset();
+    });
     EXPECT_EQ(destroyed.wait_for(5s), std::future_status::ready);
     destroyed.wait();
-    if (writer.valid())
-        writer.wait();
 }
 
 INSTANTIATE_TEST_SUITE_P(Link, StopWhilePending, ::testing::Values(Pending::Connect, Pending::Read, Pending::BlockedWrite));

@@ -1,0 +1,151 @@
+#include "ZentorAssistantService.h"
+
+#include <boost/asio/ip/address.hpp>
+
+#include <QDebug>
+#include <exception>
+
+#include "Logging.h"
+#include "SettingMac.h"
+#include "Settings.h"
+#include "power.h"
+
+namespace {
+
+// Settings are read first, as the finder is built from them.
+AssistantHostFinder::Options finderOptions(const ZentorAssistantService::Options& options)
+{
+    AssistantHostFinder::Options finder;
+    finder.udpPort = options.udpPort;
+    finder.broadcastSubnets = Settings::instance().broadcastSubnets();
+    finder.timings = options.timings;
+    return finder;
+}
+
+QString savedMac()
+{
+    const QString mac = SettingMac::instance().mac();
+    qDebug() << "read _macaddr=" << mac;
+    return mac;
+}
+
+} // namespace
+
+ZentorAssistantService::ZentorAssistantService()
+    : ZentorAssistantService(Options())
+{
+}
+
+ZentorAssistantService::ZentorAssistantService(Options options)
+    : _probes(options.system)
+    , _hostFinder(Settings::instance().localPort(), savedMac(), Settings::instance().broadcastIp(),
+                  Settings::instance().broadcastPort(),
+                  [this](const std::string& ip, int port) { onHostFound(ip, port); }, finderOptions(options))
+    , _ioService(this, options.timings)
+{
+    _ioService.setConnectFailedCallback([this] { onConnectFailed(); });
+    _itemManager.start();
+}
+
+ZentorAssistantService::~ZentorAssistantService()
+{
+    // Threads of one member call into the others: end them all before any member goes.
+    _closing = true;
+    _hostFinder.shutdown();
+    _ioService.stopAndWait();
+    _hostFinder.shutdown(); // a connect failure may have restarted discovery meanwhile
+    _itemManager.stop();
+}
+
+int ZentorAssistantService::accentColor() { return _probes.accentColor(); }
+QString ZentorAssistantService::productId() { return _probes.productId(); }
+std::uint8_t ZentorAssistantService::osVersion() { return _probes.osVersion(); }
+QString ZentorAssistantService::boardSerial() { return _probes.boardSerial(); }
+QString ZentorAssistantService::cpuName() { return _probes.cpuName(); }
+int ZentorAssistantService::cpuTemperature() { return _probes.cpuTemperature(); }
+int ZentorAssistantService::cpuUsage() { return _probes.cpuUsage(); }
+int ZentorAssistantService::memorySize() { return _probes.memorySize(); }
+int ZentorAssistantService::memoryUsage() { return _probes.memoryUsage(); }
+QString ZentorAssistantService::diskModel() { return _probes.diskModel(); }
+int ZentorAssistantService::diskSize() { return _probes.diskSize(); }
+int ZentorAssistantService::diskUsage() { return _probes.diskUsage(); }
+QString ZentorAssistantService::macAddress() { return _probes.macAddress(); }
+QString ZentorAssistantService::dnsServers() { return _probes.dnsServers(); }
+int ZentorAssistantService::netReceiveRate() { return _probes.netReceiveRate(); }
+int ZentorAssistantService::netSendRate() { return _probes.netSendRate(); }
+
+std::uint8_t ZentorAssistantService::sleepPc()
+{
+    return static_cast<std::uint8_t>(platform::suspendMachine());
+}
+
+void ZentorAssistantService::onHostFound(const std::string& ip, int port)
+{
+    if (_closing)
+        return;
+    qDebug() << "(V60E4) Found server :" << QString::fromStdString(ip) << ":" << port;
+    logPrintf("ZentorAssistantService::onHostFound", 6, "Found server:(%s)", ip.c_str());
+    // Checked before discovery stops, so a reply that cannot be used leaves discovery running.
+    boost::system::error_code ec;
+    const auto address = boost::asio::ip::make_address(ip, ec);
+    if (ec || port < 0 || port > 65535) {
+        qDebug() << "Unusable server address:" << QString::fromStdString(ip) << port;
+        logPrintf("ZentorAssistantService::onHostFound", 6, "unusable server address (%s) port %d", ip.c_str(), port);
+        return;
+    }
+    _hostFinder.stopReceiving();
+    _hostFinder.stopBroadcast();
+    _ioService.setEndpoint(address, static_cast<unsigned short>(port));
+    _ioService.start();
+}
+
+void ZentorAssistantService::onConnectFailed()
+{
+    if (_closing)
+        return;
+    qDebug() << "onConnectFailed";
+    logPrintf("ZentorAssistantService::onConnectFailed", 6, "onConnectFailed");
+    _hostFinder.startBroadcast();
+}
+
+int ZentorAssistantService::onStartMenuItemsAdd(const std::vector<StartMenuItemPtr>& items)
+{
+    qDebug() << "onStartMenuItemsAdd";
+    for (const auto& item : items) {
+        qDebug() << "item=" << item->displayName;
+        logPrintf("ZentorAssistantService::onStartMenuItemsAdd", 6, "item:(%s)", item->displayName.toLocal8Bit().constData());
+    }
+    return _ioService.sendItems(items);
+}
+
+int ZentorAssistantService::onStartMenuItemsRemoved(const std::vector<StartMenuItemPtr>& items)
+{
+    qDebug() << "onStartMenuItemsRemoved";
+    for (const auto& item : items) {
+        qDebug() << "item=" << item->displayName;
+        logPrintf("ZentorAssistantService::onStartMenuItemsRemoved", 6, "item:(%s)",
+                  item->displayName.toLocal8Bit().constData());
+    }
+    return _ioService.removeItems(items);
+}
+
+StartMenuItemPtr ZentorAssistantService::findPackagedItem(const QString& name, const char* tag)
+{
+    StartMenuItemPtr item = _itemManager.findSingleItem(name);
+    if (!item)
+        return nullptr;
+    logPrintf(tag, 6, "item:(%s)", item->displayName.toLocal8Bit().constData());
+    return item->displayName.isEmpty() ? nullptr : item;
+}
+
+StartMenuItemPtr ZentorAssistantService::findUWPMenuItems(const QString& name)
+{
+    qDebug() << "displayName=" << name;
+    return findPackagedItem(name, "ZentorAssistantService::findUWPMenuItems");
+}
+
+QByteArray ZentorAssistantService::Getuwpicon(const QString& name)
+{
+    const auto item = findPackagedItem(name, "ZentorAssistantService::Getuwpicon");
+    return item ? item->icon : QByteArray();
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "AssistantHostFinder.h"
+#include "IOService.h"
+#include "IZentorAssistant.h"
+#include "LinkTimings.h"
+#include "StartMenuItem.h"
+#include "StartMenuItemManager.h"
+#include "SystemProbes.h"
+
+// Owns the network side (discovery, TCP link) and the Start-menu catalogue, and answers the
+// display's requests with the system probes.
+class ZentorAssistantService : public IZentorAssistant {
+public:
+    struct Options {
+        unsigned short udpPort = BasicUdpServer::kDefaultPort;
+        tessel::net_::LinkTimings timings;
+        platform::SystemContext system;
+    };
+
+    ZentorAssistantService();
+    explicit ZentorAssistantService(Options options);
+    ~ZentorAssistantService() override;
+
+    ZentorAssistantService(const ZentorAssistantService&) = delete;
+    ZentorAssistantService& operator=(const ZentorAssistantService&) = delete;
+
+    int accentColor() override;
+    QString productId() override;
+    std::uint8_t osVersion() override;
+    QString boardSerial() override;
+    QString cpuName() override;
+    int cpuTemperature() override;
+    int cpuUsage() override;
+    int memorySize() override;
+    int memoryUsage() override;
+    QString diskModel() override;
+    int diskSize() override;
+    int diskUsage() override;
+    QString macAddress() override;
+    QString dnsServers() override;
+    int netReceiveRate() override;
+    int netSendRate() override;
+    std::uint8_t sleepPc() override;
+
+    // The display answered discovery: stop it and open the link.
+    void onHostFound(const std::string& ip, int port);
+    // A connect failed: discovery starts again.
+    void onConnectFailed();
+
+    int onStartMenuItemsAdd(const std::vector<StartMenuItemPtr>& items);
+    int onStartMenuItemsRemoved(const std::vector<StartMenuItemPtr>& items);
+    StartMenuItemPtr findUWPMenuItems(const QString& name);
+    QByteArray Getuwpicon(const QString& name);
+
+    AssistantHostFinder& hostFinder() { return _hostFinder; }
+    IOService& ioService() { return _ioService; }
+    StartMenuItemManager& itemManager() { return _itemManager; }
+
+private:
+    StartMenuItemPtr findPackagedItem(const QString& name, const char* tag);
+
+    std::atomic<bool> _closing{false};
+    SystemProbes _probes; // outlives the link task that calls it
+    AssistantHostFinder _hostFinder;
+    IOService _ioService;
+    StartMenuItemManager _itemManager;
+};

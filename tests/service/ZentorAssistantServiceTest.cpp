@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <future>
+
+#include "BigEndian.h"
+#include "DebugCapture.h"
+#include "FakeDisplay.h"
+#include "SystemProbes.h"
+#include "TestEnvironment.h"
+#include "WaitUntil.h"
+#include "ZentorAssistantService.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// One display for the whole program: settings.ini is read once per process and must name its port.
+corvane::test::FakeDisplay* g_display = nullptr;
+
+class ServiceTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        g_display = new corvane::test::FakeDisplay;
+        corvane::test::writeLoopbackSettings(corvane::test::appDir(), {}, g_display->udpPort());
+    }
+    static void TearDownTestSuite()
+    {
+        delete g_display;
+        g_display = nullptr;
+    }
+    void SetUp() override
+    {
+        g_display->setAnswerFindHost(false);
+        g_display->listen();
+        g_display->closeConnection();
+        g_display->clearTcp();
+        ZentorAssistantService::Options options;
+        options.udpPort = 0; // the product's 11111 is left to the program
+        options.timings.heartbeatPeriod = 200ms;
+        options.timings.connectRetryDelay = 20ms;
+        options.timings.macPollInterval = 20ms;
+        options.timings.broadcastInterval = 50ms;
+        service = std::make_unique<ZentorAssistantService>(options);
+    }
+    void TearDown() override { service.reset(); }
+
+    std::size_t findHostCount() const
+    {
+        std::size_t n = 0;
+        for (const auto& cell : g_display->udpCells())
+            n += cell->code() == FindHost ? 1 : 0;
+        return n;
+    }
+    bool waitFindHostCount(std::size_t count) const
+    {
+        return corvane::test::waitUntil([&] { return findHostCount() >= count; });
+    }
+    // Discovery from the MAC to a connected link, as the main window starts it.
+    void discoverAndConnect()
+    {
+        const int connections = g_display->connectionCount();
+        g_display->setAnswerFindHost(true);
+        service->hostFinder().startBroadcast();
+        g_display->sendQueryMacReply(service->hostFinder().localPort(), QByteArray::fromHex("001122334455"));
+        ASSERT_TRUE(g_display->waitConnections(connections + 1));
+        ASSERT_TRUE(corvane::test::waitUntil([&] { return service->ioService().isConnected(); }));
+        g_display->setAnswerFindHost(false);
+    }
+    std::vector<CommandCellPtr> nonHeartbeat() const
+    {
+        std::vector<CommandCellPtr> cells;
+        for (const auto& cell : g_display->tcpCells())
+            if (cell->code() != Heartbeat)
+                cells.push_back(cell);
+        return cells;
+    }
+    bool waitNonHeartbeat(std::size_t count) const
+    {
+        return corvane::test::waitUntil([&] { return nonHeartbeat().size() >= count; });
+    }
+
+    std::unique_ptr<ZentorAssistantService> service;
+};
+
+StartMenuItemPtr item(const QString& name, const QByteArray& icon)
+{
+    auto result = std::make_shared<StartMenuItem>();
+    result->displayName = name;
+    result->icon = icon;
+    return result;
+}
+
+} // namespace
+
+TEST_F(ServiceTest, FindsConnectsAnswersPublishesAndFallsBackToDiscovery)
+{
+    discoverAndConnect();
+
+    // A request is answered by the system probes.
+    g_display->sendTcp(CommandCell(GetCpuName).fullCmd());
+    ASSERT_TRUE(waitNonHeartbeat(1));
+    EXPECT_EQ(nonHeartbeat()[0]->code(), GetCpuNameReply);
+    EXPECT_EQ(nonHeartbeat()[0]->data(), IOService::fitUtf8(SystemProbes().cpuName().toUtf8(), 101));
+
+    // Items go out through the link.
+    EXPECT_EQ(service->onStartMenuItemsAdd({item("Calc", "png")}), 0);
+    ASSERT_TRUE(waitNonHeartbeat(6));
+    EXPECT_EQ(nonHeartbeat()[1]->code(), ItemsBegin);
+    EXPECT_EQ(nonHeartbeat()[5]->code(), ItemsEnd);
+    EXPECT_EQ(service->onStartMenuItemsRemoved({item("Calc", {})}), 0);
+    ASSERT_TRUE(waitNonHeartbeat(7));
+    EXPECT_EQ(nonHeartbeat()[6]->data(), "Calc");
+    EXPECT_EQ(service->onStartMenuItemsAdd({}), 0);
+
+    // The display drops the link: the service reconnects at once, without discovery.
+    const std::size_t broadcasts = findHostCount();
+    g_display->closeConnection();
+    ASSERT_TRUE(g_display->waitConnections(2));
+
+    // Then connects fail: discovery starts again and finds the display once it listens.
+    g_display->refuse();
+    g_display->closeConnection();
+    ASSERT_TRUE(waitFindHostCount(broadcasts + 2));
+    g_display->listen();
+    g_display->setAnswerFindHost(true);
+    ASSERT_TRUE(g_display->waitConnections(3));
+}
+
+TEST_F(ServiceTest, SleepStartsTheSuspendCommand)
+{
+    QFile::remove(corvane::test::standInLog("systemctl"));
+    EXPECT_EQ(service->sleepPc(), 0);
+    EXPECT_TRUE(corvane::test::waitUntil([] {
+        QFile log(corvane::test::standInLog("systemctl"));
+        return log.open(QIODevice::ReadOnly) && log.readAll() == "suspend\n";
+    }));
+}
+
+TEST_F(ServiceTest, UnusableHostAddressIsLoggedAndDiscoveryGoesOn)
+{
+    corvane::test::DebugCapture debug;
+    service->hostFinder().setFoundHost(true);
+    service->hostFinder().startBroadcast();
+    service->onHostFound("not an address", 5000);
+    service->onHostFound("127.0.0.1", 70000);
+    EXPECT_EQ(debug.count("Unusable server address"), 2);
+    const std::size_t sent = findHostCount();
+    ASSERT_TRUE(waitFindHostCount(sent + 2));
+    EXPECT_EQ(service->ioService().state(), IOService::Idle);
+}
+
+TEST_F(ServiceTest, ItemOperationsFailWhileDisconnectedAndUnknownNamesFindNothing)
+{
+    EXPECT_EQ(service->onStartMenuItemsAdd({item("Calc", "png")}), -1);
+    EXPECT_EQ(service->onStartMenuItemsRemoved({item("Calc", {})}), -1);
+    EXPECT_EQ(service->findUWPMenuItems("No such app"), nullptr);
+    EXPECT_TRUE(service->Getuwpicon("No such app").isEmpty());
+}
+
+TEST_F(ServiceTest, DestroyingWhileConnectedEndsEveryTask)
+{
+    discoverAndConnect();
+    auto destroyed = std::async(std::launch::async, [&] { service.reset(); });
+    EXPECT_EQ(destroyed.wait_for(5s), std::future_status::ready);
+}
