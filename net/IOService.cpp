@@ -136,9 +136,20 @@ int IOService::sendCells(std::vector<CommandCell>& cells)
     return count;
 }
 
+namespace {
+// While a list of items is being published on this thread, its messages collect here and go
+// out in one write: far fewer wake-ups of the display than one write per message.
+thread_local QByteArray* t_batch = nullptr;
+} // namespace
+
 bool IOService::sendCommand(Command& command)
 {
     auto& cells = command.cells();
+    if (t_batch) {
+        for (auto& cell : cells)
+            t_batch->append(cell.fullCmd());
+        return true;
+    }
     return sendCells(cells) == static_cast<int>(cells.size());
 }
 
@@ -263,20 +274,27 @@ int IOService::sendItems(const std::vector<ItemPtr>& items)
     }
     if (items.empty())
         return 0;
-    Command begin(ItemsBegin);
-    begin.setValue(int(items.size()));
-    if (!sendCommand(begin))
-        return -1;
-    for (const auto& item : items) {
-        if (!item->children.empty())
-            qDebug() << "isGroup=" << 1;
-        const int result = sendItem(item);
-        if (result != 0)
-            return result;
+    QByteArray batch;
+    t_batch = &batch;
+    try {
+        Command begin(ItemsBegin);
+        begin.setValue(int(items.size()));
+        sendCommand(begin);
+        for (const auto& item : items) {
+            if (!item->children.empty())
+                qDebug() << "isGroup=" << 1;
+            sendItem(item);
+        }
+        Command end(ItemsEnd);
+        end.setValue(int(items.size()));
+        sendCommand(end);
+    } catch (...) {
+        t_batch = nullptr;
+        throw;
     }
-    Command end(ItemsEnd);
-    end.setValue(int(items.size()));
-    return sendCommand(end) ? 0 : -1;
+    t_batch = nullptr;
+    // The list counts as sent only when every byte of it was written.
+    return send(batch) == batch.size() ? 0 : -1;
 }
 
 int IOService::sendItem(const ItemPtr& item)

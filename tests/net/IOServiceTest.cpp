@@ -6,6 +6,7 @@
 #include "BigEndian.h"
 #include "Command.h"
 #include "LinkFixture.h"
+#include "WaitUntil.h"
 
 using namespace std::chrono_literals;
 
@@ -31,8 +32,9 @@ TEST_F(LinkTest, ConnectRaisesStatesAndHubSignalsInOrder)
 {
     connect();
     EXPECT_EQ(service.states(), (std::vector<int>{1, 2}));
+    // The signals follow the state hook on the link task.
+    ASSERT_TRUE(corvane::test::waitUntil([&] { return hub.names().size() >= 2; }));
     const auto names = hub.names();
-    ASSERT_GE(names.size(), 2u);
     EXPECT_EQ(names[0], "sendall");
     EXPECT_EQ(names[1], "check");
 }
