@@ -275,6 +275,13 @@ int IOService::sendItems(const std::vector<ItemPtr>& items)
     if (items.empty())
         return 0;
     QByteArray batch;
+    qsizetype expected = 0;
+    for (const auto& item : items) {
+        expected += item->icon.size() * 114 / 101 + 512;
+        for (const auto& child : item->children)
+            expected += child->icon.size() * 114 / 101 + 512;
+    }
+    batch.reserve(expected);
     t_batch = &batch;
     try {
         Command begin(ItemsBegin);
