@@ -6,7 +6,7 @@
 #include "BigEndian.h"
 #include "Command.h"
 #include "LinkFixture.h"
-#include "WaitUntil.h"
+#include "DesktopFixtures.h"
 
 using namespace std::chrono_literals;
 
@@ -33,7 +33,7 @@ TEST_F(LinkTest, ConnectRaisesStatesAndHubSignalsInOrder)
     connect();
     EXPECT_EQ(service.states(), (std::vector<int>{1, 2}));
     // The signals follow the state hook on the link task.
-    ASSERT_TRUE(corvane::test::waitUntil([&] { return hub.names().size() >= 2; }));
+    ASSERT_TRUE(corvane::test::waitFor([&] { return hub.names().size() >= 2; }));
     const auto names = hub.names();
     EXPECT_EQ(names[0], "sendall");
     EXPECT_EQ(names[1], "check");
@@ -48,6 +48,7 @@ TEST_F(LinkTest, HeartbeatCounterContinuesAcrossReconnect)
     ASSERT_TRUE(display.waitConnections(2));
     ASSERT_TRUE(display.waitTcp([](const auto& frames) { return heartbeatsOn(frames, 2) >= 1; }));
 
+    ASSERT_TRUE(service.waitStateCount(IOService::Connected, 2));
     const auto frames = display.tcpFrames();
     const auto first = heartbeatCounters(frames, 1);
     const auto second = heartbeatCounters(frames, 2);

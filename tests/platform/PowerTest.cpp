@@ -4,7 +4,7 @@
 #include <QFile>
 
 #include "TestEnvironment.h"
-#include "WaitUntil.h"
+#include "DesktopFixtures.h"
 #include "power.h"
 
 TEST(Power, SuspendStartsSystemctlSuspendDetached)
@@ -12,7 +12,7 @@ TEST(Power, SuspendStartsSystemctlSuspendDetached)
     const QString log = corvane::test::standInLog("systemctl");
     QFile::remove(log);
     EXPECT_EQ(platform::suspendMachine(), 0);
-    ASSERT_TRUE(corvane::test::waitUntil([&] {
+    ASSERT_TRUE(corvane::test::waitFor([&] {
         QFile file(log);
         return file.open(QIODevice::ReadOnly) && file.readAll() == "suspend\n";
     }));

@@ -8,7 +8,7 @@
 #include "FakeDisplay.h"
 #include "SystemProbes.h"
 #include "TestEnvironment.h"
-#include "WaitUntil.h"
+#include "DesktopFixtures.h"
 #include "ZentorAssistantService.h"
 
 using namespace std::chrono_literals;
@@ -55,7 +55,7 @@ protected:
     }
     bool waitFindHostCount(std::size_t count) const
     {
-        return corvane::test::waitUntil([&] { return findHostCount() >= count; });
+        return corvane::test::waitFor([&] { return findHostCount() >= count; });
     }
     // Discovery from the MAC to a connected link, as the main window starts it.
     void discoverAndConnect()
@@ -65,7 +65,7 @@ protected:
         service->hostFinder().startBroadcast();
         g_display->sendQueryMacReply(service->hostFinder().localPort(), QByteArray::fromHex("001122334455"));
         ASSERT_TRUE(g_display->waitConnections(connections + 1));
-        ASSERT_TRUE(corvane::test::waitUntil([&] { return service->ioService().isConnected(); }));
+        ASSERT_TRUE(corvane::test::waitFor([&] { return service->ioService().isConnected(); }));
         g_display->setAnswerFindHost(false);
     }
     std::vector<CommandCellPtr> nonHeartbeat() const
@@ -78,7 +78,7 @@ protected:
     }
     bool waitNonHeartbeat(std::size_t count) const
     {
-        return corvane::test::waitUntil([&] { return nonHeartbeat().size() >= count; });
+        return corvane::test::waitFor([&] { return nonHeartbeat().size() >= count; });
     }
 
     std::unique_ptr<ZentorAssistantService> service;
@@ -132,7 +132,7 @@ TEST_F(ServiceTest, SleepStartsTheSuspendCommand)
 {
     QFile::remove(corvane::test::standInLog("systemctl"));
     EXPECT_EQ(service->sleepPc(), 0);
-    EXPECT_TRUE(corvane::test::waitUntil([] {
+    EXPECT_TRUE(corvane::test::waitFor([] {
         QFile log(corvane::test::standInLog("systemctl"));
         return log.open(QIODevice::ReadOnly) && log.readAll() == "suspend\n";
     }));
