@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 
+#include "Command.h"
 #include "DesktopFixtures.h"
 #include "FakeDisplay.h"
 #include "FavouriteItem.h"
