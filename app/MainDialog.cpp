@@ -35,6 +35,7 @@
 #include "RollingLable.h"
 #include "SyncWidget.h"
 #include "TrashWIdget.h"
+#include "ZentorAssistantService.h"
 #include "centerOn.h"
 
 namespace {
@@ -130,7 +131,7 @@ MainDialog::MainDialog(const Setup& setup, QWidget* parent)
 
     buildWidgets();
     m_store = std::make_unique<FavouritesStore>(m_list, m_setup.recordsPath, m_setup.scale);
-    m_display = m_setup.display;
+    m_display = m_setup.withService ? serviceDisplay() : m_setup.display;
     m_upload = new FavouritesUpload(*m_store, m_display, this, this);
     m_upload->setTrashLook([this](bool active) {
         m_trash->setLook(active ? TrashWIdget::Look::Active : TrashWIdget::Look::Idle);
@@ -141,6 +142,7 @@ MainDialog::MainDialog(const Setup& setup, QWidget* parent)
     connectHub();
 
     qDebug() << "SUPORT_M40_DEVICE:" << m_setup.m40Support;
+    createService();
 
     initInterface();
     QMetaObject::connectSlotsByName(this);
@@ -169,6 +171,39 @@ MainDialog::~MainDialog()
     delete m_check;
     delete m_opener;
     delete m_upload;
+    if (m_service && g_hostFinderNew == &m_service->hostFinder())
+        g_hostFinderNew = nullptr;
+    m_service.reset();
+}
+
+void MainDialog::createService()
+{
+    if (!m_setup.withService)
+        return;
+    m_service = std::make_unique<ZentorAssistantService>();
+    qDebug() << "(V60E4) g_hostFinderNew=" << static_cast<void*>(g_hostFinderNew);
+    g_hostFinderNew = &m_service->hostFinder();
+    qDebug() << "(V60E4) g_hostFinderNew=" << static_cast<void*>(g_hostFinderNew);
+    m_service->hostFinder().startBroadcast();
+}
+
+DisplayItems MainDialog::serviceDisplay()
+{
+    // The favourites are built before the service, so these reach it when they are called.
+    DisplayItems display;
+    display.onStartMenuItemsAdd = [this](const StartMenuItemList& items) {
+        return m_service ? m_service->onStartMenuItemsAdd(items) : -1;
+    };
+    display.onStartMenuItemsRemoved = [this](const StartMenuItemList& items) {
+        return m_service ? m_service->onStartMenuItemsRemoved(items) : -1;
+    };
+    display.findUWPMenuItems = [this](const QString& name) {
+        return m_service ? m_service->findUWPMenuItems(name) : StartMenuItemPtr();
+    };
+    display.Getuwpicon = [this](const QString& name) {
+        return m_service ? m_service->Getuwpicon(name) : QByteArray();
+    };
+    return display;
 }
 
 void MainDialog::clearFavourites()
@@ -180,7 +215,13 @@ void MainDialog::clearFavourites()
 void MainDialog::setUpSerialLink()
 {
     // The board's answers go to discovery once the assistant service exists.
-    m_serial = new SerialLink(Settings::instance().serialPort(), [](const QByteArray&) {}, this);
+    m_serial = new SerialLink(
+        Settings::instance().serialPort(),
+        [](const QByteArray& bytes) {
+            if (g_hostFinderNew)
+                g_hostFinderNew->handleSerialBytes(bytes);
+        },
+        this);
 }
 
 void MainDialog::connectHub()

@@ -13,6 +13,7 @@ class FavouritesCheck;
 class FavouritesStore;
 class FavouritesUpload;
 class RemoteOpener;
+class ZentorAssistantService;
 class SerialLink;
 class QAction;
 class QLabel;
@@ -34,7 +35,8 @@ public:
         int languageCode = 0; // decides a few widths
         int m40Support = 1;
         QString recordsPath;  // empty: Records.txt in the data folder
-        DisplayItems display; // tests stand in for the display; empty: the assistant service
+        DisplayItems display; // what tests use instead of the service
+        bool withService = true; // the assistant service with discovery and the link
         static Setup fromProcess();
     };
 
@@ -90,6 +92,8 @@ private:
     void setUpSerialLink();
     void connectHub();
     void clearFavourites();
+    void createService();
+    DisplayItems serviceDisplay();
 
     Setup m_setup;
     std::unique_ptr<FavouritesStore> m_store;
@@ -99,6 +103,7 @@ private:
     FavouritesUpload* m_upload = nullptr;
     RemoteOpener* m_opener = nullptr;
     std::unique_ptr<DropIntake> m_drop;
+    std::unique_ptr<ZentorAssistantService> m_service;
     WindowDragger m_dragger;
     QMenu* m_trayMenu = nullptr;
     QAction* m_exitAction = nullptr;

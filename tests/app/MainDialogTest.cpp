@@ -18,6 +18,7 @@
 #include "MyThread.h"
 #include "NListWidget.h"
 #include "SerialLink.h"
+#include "AssistantHostFinder.h"
 #include "TrashWIdget.h"
 
 namespace {
@@ -28,6 +29,7 @@ MainDialog::Setup setupFor(double scale, int languageCode = 0, const QString& re
     static QTemporaryDir folder;
     static int windows = 0;
     MainDialog::Setup setup;
+    setup.withService = false;
     setup.scale = scale;
     setup.languageCode = languageCode;
     setup.recordsPath = recordsPath.isEmpty() ? folder.filePath(QString("Records-%1.txt").arg(++windows)) : recordsPath;
@@ -363,6 +365,20 @@ TEST(MainDialogSync, WithTheLinkDownSyncShowsTheNotConnectedHint)
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(hint->findChild<QLabel*>("textLabel")->text(), " Network connecting,Please wait a minute.");
     closeHints();
+}
+
+TEST(MainDialogService, PublishesTheFinderAndEndsEverythingOnExit)
+{
+    QTemporaryDir folder;
+    MainDialog::Setup setup = setupFor(1.0, 0, folder.filePath("Records.txt"));
+    setup.withService = true;
+    {
+        MainDialog window(setup);
+        ASSERT_NE(g_hostFinderNew, nullptr);
+        window.slot_quitAction();
+        EXPECT_TRUE(window.serialLink()->writerThread()->isFinished());
+    }
+    EXPECT_EQ(g_hostFinderNew, nullptr);
 }
 
 } // namespace
