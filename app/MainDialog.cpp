@@ -35,6 +35,7 @@
 #include "RollingLable.h"
 #include "SyncWidget.h"
 #include "TrashWIdget.h"
+#include "SerialMacIntake.h"
 #include "ZentorAssistantService.h"
 #include "centerOn.h"
 
@@ -215,13 +216,7 @@ void MainDialog::clearFavourites()
 void MainDialog::setUpSerialLink()
 {
     // The board's answers go to discovery once the assistant service exists.
-    m_serial = new SerialLink(
-        Settings::instance().serialPort(),
-        [](const QByteArray& bytes) {
-            if (g_hostFinderNew)
-                g_hostFinderNew->handleSerialBytes(bytes);
-        },
-        this);
+    m_serial = new SerialLink(Settings::instance().serialPort(), hostFinderFeed(), this);
 }
 
 void MainDialog::connectHub()
