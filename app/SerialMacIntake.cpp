@@ -1,10 +1,28 @@
 #include "SerialMacIntake.h"
 
+#include <QDebug>
+#include <mutex>
+
 #include "AssistantHostFinder.h"
+#include "CommandCode.h"
 
 void feedSerialBytes(AssistantHostFinder& finder, const QByteArray& bytes)
 {
-    finder.handleSerialBytes(bytes);
+    // The UDP path feeds the same reader: one pass at a time keeps each channel's frames whole.
+    std::lock_guard lock(finder.readerLock());
+    CommandReader& reader = finder.reader();
+    reader.putBytes(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    while (reader.pendingCount() != 0) {
+        const CommandCellPtr cell = reader.takeCell();
+        if (!cell)
+            break;
+        if (cell->code() != QueryMacReply)
+            continue;
+        if (finder.storeMac(cell->data()) == 0) {
+            finder.setFoundHost(true);
+            qDebug().noquote() << "(V60E4) Found mac :" + finder.macText();
+        }
+    }
 }
 
 SerialLink::BytesHandler hostFinderFeed()
