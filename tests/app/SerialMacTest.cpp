@@ -66,7 +66,8 @@ TEST_F(SerialMacTest, ReplyOverTheSerialLineArmsDiscovery)
     ASSERT_TRUE(waitFor([this] { return finder.foundHost(); }));
     EXPECT_EQ(finder.macText(), "10:27:44:61:78:95");
     EXPECT_TRUE(debug.waitCount("(V60E4) Found mac :10:27:44:61:78:95", 1));
-    EXPECT_EQ(debug.count("(V60E4) ==> data recv =="), 2);
+    // The pty may deliver the two writes in one read or two.
+    EXPECT_GE(debug.count("(V60E4) ==> data recv =="), 1);
 
     // The broadcast now carries the learned MAC to the display.
     ASSERT_TRUE(display.waitUdpCells(1));
