@@ -29,8 +29,3 @@ struct DisplayItems {
     }
     QByteArray packagedIcon(const QString& name) const { return Getuwpicon ? Getuwpicon(name) : QByteArray(); }
 };
-
-class ZentorAssistantService;
-
-// The service's item operations and packaged-app lookups (the service outlives the favourites).
-DisplayItems displayItemsOf(ZentorAssistantService& service);
