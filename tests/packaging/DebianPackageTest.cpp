@@ -145,6 +145,13 @@ TEST_F(DebianPackage, InstalledProgramStartsWithItsOwnLibraries)
                 testing::HasSubstr((root() + kPrivateLibDir + "/libshortcut_catalog.so").toStdString()));
     EXPECT_THAT(readText(maps).toStdString(), testing::Not(testing::HasSubstr(CORVANE_BUILD_DIR "/lib/")));
 
+    // Libraries map at exec, long before the rendezvous is claimed: wait for the window instead.
+    const QString operations = world.path() + "/data/Corvane assistant/Settings/zrx_log.txt";
+    ASSERT_TRUE(eventually([&] {
+        return first->state() != QProcess::Running || readText(operations).contains("MainDialog Title:");
+    }));
+    ASSERT_EQ(first->state(), QProcess::Running) << "the installed program ended before showing its window";
+
     // Up and answering: a second start hands over to it and ends at once.
     const QString logger = world.path() + "/app/logger.txt";
     auto second = start();
