@@ -43,14 +43,27 @@ QString privateTempFolder()
     return path;
 }
 
+// One clock reading for both the date and the milliseconds. localtime_r, unlike the toolkit's
+// clock, does not look at the time-zone file again on every call.
+void localNow(timespec& now, std::tm& local)
+{
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    localtime_r(&now.tv_sec, &local);
+}
+
+int msecsOfDay(const timespec& now, const std::tm& local)
+{
+    return ((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 + int(now.tv_nsec / 1000000);
+}
+
 // Writes one whole line; the caller holds the lock.
 void writeLine(const char* tag, const char* format, va_list args)
 {
-    const std::time_t now = std::time(nullptr);
+    timespec now{};
     std::tm local{};
-    localtime_r(&now, &local);
+    localNow(now, local);
     std::fprintf(g_logStream, "[%02d-%02d-%02d %02d:%02d:%02d %7d][%s()]", local.tm_year + 1900, local.tm_mon + 1,
-                 local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, msecsOfDay(), tag);
+                 local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, msecsOfDay(now, local), tag);
     std::vfprintf(g_logStream, format, args);
     std::fputs("\n", g_logStream);
     std::fflush(g_logStream);
@@ -62,6 +75,24 @@ void writeLine(const char* tag, const char* format, ...)
     va_start(args, format);
     writeLine(tag, format, args);
     va_end(args);
+}
+// Finds (or makes) the data folder and opens the log there; the caller holds the lock. Once
+// open, lines go straight to the stream: no folder lookups on every line.
+bool openOperationLog()
+{
+    const QString folder = dataFolderPath();
+    // Never fall back to the file-system root.
+    if (folder.isNull())
+        return false;
+    if (!QDir(folder).exists())
+        QDir().mkdir(folder);
+    g_logStream = std::fopen((folder + "/zrx_log.txt").toLocal8Bit().constData(), "we");
+    if (!g_logStream)
+        return false;
+    if (folder != preferredDataFolderPath() && !g_fallbackReported.exchange(true))
+        writeLine("dataFolderPath", "data folder (%s) cannot be created, files go to (%s)",
+                  preferredDataFolderPath().toLocal8Bit().constData(), folder.toLocal8Bit().constData());
+    return true;
 }
 } // namespace
 
@@ -80,8 +111,10 @@ QString dataFolderPath()
 
 int msecsOfDay()
 {
-    const QTime now = QTime::currentTime();
-    return now.msec() + now.second() * 1000 + now.minute() * 60000 + now.hour() * 3600000;
+    timespec now{};
+    std::tm local{};
+    localNow(now, local);
+    return msecsOfDay(now, local);
 }
 
 void logPrintf(const char* tag, int level, const char* format, ...)
@@ -91,26 +124,11 @@ void logPrintf(const char* tag, int level, const char* format, ...)
     if (logThreshold == 0 || level > logThreshold)
         return;
 
-    const QString folder = dataFolderPath();
-    // Never fall back to the file-system root.
-    if (folder.isNull())
-        return;
-    if (!QDir(folder).exists())
-        QDir().mkdir(folder);
-    const bool fallback = folder != preferredDataFolderPath();
-    const QByteArray path = (folder + "/zrx_log.txt").toLocal8Bit();
-
     // Prefix, message and terminator are separate writes: one lock keeps each line whole
     // and makes the first open happen once.
     std::lock_guard lock(operationLogLock());
-    if (!g_logStream) {
-        g_logStream = std::fopen(path.constData(), "we");
-        if (!g_logStream)
-            return;
-    }
-    if (fallback && !g_fallbackReported.exchange(true))
-        writeLine("dataFolderPath", "data folder (%s) cannot be created, files go to (%s)",
-                  preferredDataFolderPath().toLocal8Bit().constData(), folder.toLocal8Bit().constData());
+    if (!g_logStream && !openOperationLog())
+        return;
     va_list args;
     va_start(args, format);
     writeLine(tag, format, args);

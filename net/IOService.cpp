@@ -137,19 +137,35 @@ int IOService::sendCells(std::vector<CommandCell>& cells)
 }
 
 namespace {
-// While a list of items is being published on this thread, its messages collect here and go
-// out in one write: far fewer wake-ups of the display than one write per message.
-thread_local QByteArray* t_batch = nullptr;
+// While a list of items is being published on this thread, its messages collect here and go out
+// in a few large writes at message boundaries: far fewer system calls and wake-ups of the display
+// than one write per cell, and the peer already reads while the rest is being encoded.
+struct PublishBatch {
+    static constexpr qsizetype kFlushSize = 128 * 1024;
+    QByteArray bytes;
+    bool complete = true;
+};
+thread_local PublishBatch* t_batch = nullptr;
 } // namespace
+
+void IOService::flushBatch()
+{
+    if (t_batch->bytes.isEmpty())
+        return;
+    if (t_batch->complete)
+        t_batch->complete = send(t_batch->bytes) == t_batch->bytes.size();
+    t_batch->bytes.resize(0); // keeps the capacity for the next part
+}
 
 bool IOService::sendCommand(Command& command)
 {
-    auto& cells = command.cells();
     if (t_batch) {
-        for (auto& cell : cells)
-            t_batch->append(cell.fullCmd());
-        return true;
+        command.appendFramesTo(t_batch->bytes);
+        if (t_batch->bytes.size() >= PublishBatch::kFlushSize)
+            flushBatch();
+        return t_batch->complete;
     }
+    auto& cells = command.cells();
     return sendCells(cells) == static_cast<int>(cells.size());
 }
 
@@ -274,14 +290,8 @@ int IOService::sendItems(const std::vector<ItemPtr>& items)
     }
     if (items.empty())
         return 0;
-    QByteArray batch;
-    qsizetype expected = 0;
-    for (const auto& item : items) {
-        expected += item->icon.size() * 114 / 101 + 512;
-        for (const auto& child : item->children)
-            expected += child->icon.size() * 114 / 101 + 512;
-    }
-    batch.reserve(expected);
+    PublishBatch batch;
+    batch.bytes.reserve(PublishBatch::kFlushSize + 8 * 1024);
     t_batch = &batch;
     try {
         Command begin(ItemsBegin);
@@ -295,13 +305,14 @@ int IOService::sendItems(const std::vector<ItemPtr>& items)
         Command end(ItemsEnd);
         end.setValue(int(items.size()));
         sendCommand(end);
+        flushBatch();
     } catch (...) {
         t_batch = nullptr;
         throw;
     }
     t_batch = nullptr;
     // The list counts as sent only when every byte of it was written.
-    return send(batch) == batch.size() ? 0 : -1;
+    return batch.complete ? 0 : -1;
 }
 
 int IOService::sendItem(const ItemPtr& item)

@@ -58,6 +58,7 @@ private:
     void handleOpenApp(CommandCell& cell);
     void reply(CommandCell& request, std::uint8_t status, const QByteArray& data);
     bool sendCommand(Command& command);
+    void flushBatch();
     void removeSavedIcon(const QString& fullName);
 
     IZentorAssistant* _assistant;

@@ -1,5 +1,9 @@
 #include "Command.h"
 
+#include <algorithm>
+
+#include "FrameEncoder.h"
+
 int cellCount(const QByteArray& bytes)
 {
     return (bytes.size() + kCellDataSize - 1) / kCellDataSize;
@@ -32,4 +36,20 @@ std::vector<CommandCell>& Command::cells()
         _cells.push_back(std::move(cell));
     }
     return _cells;
+}
+
+void Command::appendFramesTo(QByteArray& out) const
+{
+    FrameFields fields{_code, commandAttributes(_code), 0, _value, _data.constData(), int(_data.size())};
+    const int count = cellCount(_data);
+    if (count <= 1) {
+        appendFrame(out, fields);
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        fields.value = i == 0 ? _value : static_cast<std::uint16_t>(i);
+        fields.data = _data.constData() + i * kCellDataSize;
+        fields.dataSize = std::min(kCellDataSize, int(_data.size()) - i * kCellDataSize);
+        appendFrame(out, fields);
+    }
 }

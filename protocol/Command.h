@@ -26,6 +26,9 @@ public:
     // Split once and kept: a later setData does not change the cells.
     std::vector<CommandCell>& cells();
 
+    // Appends the frames of the cells() split of the current fields to out, without making cells.
+    void appendFramesTo(QByteArray& out) const;
+
 private:
     std::uint16_t _code;
     std::uint16_t _value = 0;

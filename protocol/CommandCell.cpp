@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "FrameEncoder.h"
+
 CommandCell::CommandCell(std::uint16_t code)
     : _code(code)
     , _attributes(commandAttributes(code))
@@ -43,36 +45,10 @@ const QByteArray& CommandCell::fullCmd()
 {
     if (!_fullCmd.isEmpty())
         return _fullCmd;
-    const CommandAttributes& a = _attributes;
-    const int dataSize = a.hasData ? _data.size() : 0;
-    _length = static_cast<std::uint8_t>(8 + (a.hasStatus ? 1 : 0) + (a.hasValue ? 2 : 0) + dataSize
-                                        + (a.hasChecksum ? 1 : 0));
-
-    unsigned sum = _length + kSignatureSum + (_code >> 8) + (_code & 0xFF);
+    const FrameFields fields{_code, _attributes, _status, _value, _data.constData(), int(_data.size())};
+    _length = frameLength(fields);
     _fullCmd.reserve(_length + 3);
-    _fullCmd.append(char(kStart));
-    _fullCmd.append(char(_length));
-    _fullCmd.append(reinterpret_cast<const char*>(kSignature), sizeof kSignature);
-    _fullCmd.append(char(_code >> 8));
-    _fullCmd.append(char(_code & 0xFF));
-    if (a.hasStatus) {
-        sum += _status;
-        _fullCmd.append(char(_status));
-    }
-    if (a.hasValue) {
-        sum += (_value >> 8) + (_value & 0xFF);
-        _fullCmd.append(char(_value >> 8));
-        _fullCmd.append(char(_value & 0xFF));
-    }
-    if (a.hasData) {
-        for (char c : _data)
-            sum += static_cast<std::uint8_t>(c);
-        _fullCmd.append(_data);
-    }
-    _checksum = static_cast<std::uint8_t>(sum);
-    if (a.hasChecksum)
-        _fullCmd.append(char(_checksum));
-    _fullCmd.append(char(kEnd));
+    _checksum = appendFrame(_fullCmd, fields);
     return _fullCmd;
 }
 

@@ -121,3 +121,38 @@ TEST_F(ItemMessages, EmptyListSendsNothingAndLogicErrorsGuardTheKinds)
     ASSERT_TRUE(waitReceived(1));
     EXPECT_EQ(received().front()->code(), GetCpuUsageReply);
 }
+
+// A list larger than one write part still arrives whole and in order.
+TEST_F(ItemMessages, LargeListArrivesWholeAcrossWriteParts)
+{
+    std::vector<StartMenuItemPtr> items;
+    for (int i = 0; i < 5; ++i) {
+        QByteArray icon(60 * 1024, Qt::Uninitialized);
+        for (int b = 0; b < icon.size(); ++b)
+            icon[b] = char(b * 13 + i);
+        items.push_back(single(QStringLiteral("Program %1").arg(i), icon));
+    }
+    connect();
+    ASSERT_EQ(service.sendItems(items), 0);
+
+    const int iconCells = cellCount(items[0]->icon);
+    ASSERT_TRUE(waitReceived(std::size_t(2 + 5 * (iconCells + 2))));
+    const auto cells = received();
+    ASSERT_EQ(cells.size(), std::size_t(2 + 5 * (iconCells + 2)));
+    EXPECT_EQ(cells.front()->code(), ItemsBegin);
+    EXPECT_EQ(cells.back()->code(), ItemsEnd);
+    std::size_t next = 1;
+    for (const auto& item : items) {
+        SCOPED_TRACE(item->displayName.toStdString());
+        EXPECT_EQ(cells[next]->code(), ItemBegin);
+        EXPECT_EQ(cells[next]->data(), item->displayName.toUtf8());
+        QByteArray icon;
+        for (int c = 0; c < iconCells; ++c) {
+            EXPECT_EQ(cells[next + 1 + c]->code(), ItemIcon);
+            icon += cells[next + 1 + c]->data();
+        }
+        EXPECT_EQ(icon, item->icon);
+        EXPECT_EQ(cells[next + 1 + iconCells]->code(), ItemEnd);
+        next += iconCells + 2;
+    }
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "Command.h"
@@ -84,6 +85,32 @@ TEST(Command, ValueKeepsTheLow16Bits)
     command.setValue(0x12345);
     EXPECT_EQ(command.value(), 0x2345);
     EXPECT_EQ(hexOf(command.cells()[0].fullCmd()), "7F 0B 99 A2 B3 C4 02 FF AB A0 23 45 71 CF");
+}
+
+// The direct encoder must put exactly the bytes of the cell-by-cell path on the wire, for every
+// code (with and without value, status, checksum) and sizes around the cell boundaries.
+TEST(Command, AppendedFramesEqualTheCellsFrames)
+{
+    std::mt19937 random(11);
+    const int sizes[] = {0, 1, 7, 8, 9, 100, 101, 102, 202, 203, 250, 1031, 30 * 1024};
+    for (const auto& entry : commandTable()) {
+        for (int size : sizes) {
+            SCOPED_TRACE(testing::Message() << std::hex << entry.code << std::dec << " size " << size);
+            QByteArray data(size, Qt::Uninitialized);
+            for (char& c : data)
+                c = char(random());
+            Command command(entry.code);
+            command.setValue(int(random()));
+            command.setData(data);
+
+            QByteArray appended("prefix");
+            command.appendFramesTo(appended);
+            QByteArray joined("prefix");
+            for (CommandCell& cell : command.cells())
+                joined += cell.fullCmd();
+            ASSERT_EQ(appended, joined);
+        }
+    }
 }
 
 TEST(Command, UnknownCodeIsRefused)
