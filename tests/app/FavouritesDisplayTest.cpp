@@ -87,8 +87,9 @@ protected:
             SCOPED_TRACE("frame " + std::to_string(i));
             EXPECT_EQ(cells[i]->code(), expected[i].code);
             EXPECT_EQ(cells[i]->value(), expected[i].value);
-            if (expected[i].code != ItemIcon)
+            if (expected[i].code != ItemIcon) {
                 EXPECT_EQ(cells[i]->data(), expected[i].data);
+            }
         }
     }
     FavouriteInfo program(const QString& name)
