@@ -22,7 +22,7 @@ std::string desktopExecValue(const std::string& executablePath)
     if (executablePath.find_first_of(reserved) == std::string::npos) {
         value = executablePath;
     } else {
-        value = "\"";
+        value += '"';
         for (char c : executablePath) {
             if (c == '"' || c == '`' || c == '$' || c == '\\')
                 value += '\\';
