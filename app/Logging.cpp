@@ -76,6 +76,7 @@ void writeLine(const char* tag, const char* format, ...)
     writeLine(tag, format, args);
     va_end(args);
 }
+
 // Finds (or makes) the data folder and opens the log there; the caller holds the lock. Once
 // open, lines go straight to the stream: no folder lookups on every line.
 bool openOperationLog()
