@@ -146,6 +146,14 @@ struct PublishBatch {
     bool complete = true;
 };
 thread_local PublishBatch* t_batch = nullptr;
+
+// Collects this thread's messages into the batch for as long as it lives, also when one throws.
+struct BatchScope {
+    explicit BatchScope(PublishBatch& batch) { t_batch = &batch; }
+    ~BatchScope() { t_batch = nullptr; }
+    BatchScope(const BatchScope&) = delete;
+    BatchScope& operator=(const BatchScope&) = delete;
+};
 } // namespace
 
 void IOService::flushBatch()
@@ -292,25 +300,19 @@ int IOService::sendItems(const std::vector<ItemPtr>& items)
         return 0;
     PublishBatch batch;
     batch.bytes.reserve(PublishBatch::kFlushSize + 8 * 1024);
-    t_batch = &batch;
-    try {
-        Command begin(ItemsBegin);
-        begin.setValue(int(items.size()));
-        sendCommand(begin);
-        for (const auto& item : items) {
-            if (!item->children.empty())
-                qDebug() << "isGroup=" << 1;
-            sendItem(item);
-        }
-        Command end(ItemsEnd);
-        end.setValue(int(items.size()));
-        sendCommand(end);
-        flushBatch();
-    } catch (...) {
-        t_batch = nullptr;
-        throw;
+    const BatchScope scope(batch);
+    Command begin(ItemsBegin);
+    begin.setValue(int(items.size()));
+    sendCommand(begin);
+    for (const auto& item : items) {
+        if (!item->children.empty())
+            qDebug() << "isGroup=" << 1;
+        sendItem(item);
     }
-    t_batch = nullptr;
+    Command end(ItemsEnd);
+    end.setValue(int(items.size()));
+    sendCommand(end);
+    flushBatch();
     // The list counts as sent only when every byte of it was written.
     return batch.complete ? 0 : -1;
 }

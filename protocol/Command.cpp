@@ -41,11 +41,8 @@ std::vector<CommandCell>& Command::cells()
 void Command::appendFramesTo(QByteArray& out) const
 {
     FrameFields fields{_code, commandAttributes(_code), 0, _value, _data.constData(), int(_data.size())};
-    const int count = cellCount(_data);
-    if (count <= 1) {
-        appendFrame(out, fields);
-        return;
-    }
+    // An empty payload still goes as one cell.
+    const int count = std::max(1, cellCount(_data));
     for (int i = 0; i < count; ++i) {
         fields.value = i == 0 ? _value : static_cast<std::uint16_t>(i);
         fields.data = _data.constData() + i * kCellDataSize;

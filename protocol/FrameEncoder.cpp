@@ -16,11 +16,18 @@ unsigned byteSum(const char* data, int size)
 }
 } // namespace
 
-std::uint8_t frameLength(const FrameFields& f)
+namespace {
+// The length field before it is narrowed to its byte: the frame is this plus start, length and end.
+int unwrappedLength(const FrameFields& f)
 {
     const CommandAttributes& a = f.attributes;
-    return static_cast<std::uint8_t>(8 + (a.hasStatus ? 1 : 0) + (a.hasValue ? 2 : 0) + (a.hasData ? f.dataSize : 0)
-                                     + (a.hasChecksum ? 1 : 0));
+    return 8 + (a.hasStatus ? 1 : 0) + (a.hasValue ? 2 : 0) + (a.hasData ? f.dataSize : 0) + (a.hasChecksum ? 1 : 0);
+}
+} // namespace
+
+std::uint8_t frameLength(const FrameFields& f)
+{
+    return static_cast<std::uint8_t>(unwrappedLength(f));
 }
 
 std::uint8_t appendFrame(QByteArray& out, const FrameFields& f)
@@ -28,7 +35,7 @@ std::uint8_t appendFrame(QByteArray& out, const FrameFields& f)
     const CommandAttributes& a = f.attributes;
     const int dataSize = a.hasData ? f.dataSize : 0;
     const std::uint8_t length = frameLength(f);
-    const int frameSize = 2 + 6 + 2 + (a.hasStatus ? 1 : 0) + (a.hasValue ? 2 : 0) + dataSize + (a.hasChecksum ? 1 : 0) + 1;
+    const int frameSize = unwrappedLength(f) + 3;
 
     const qsizetype start = out.size();
     out.resize(start + frameSize);
