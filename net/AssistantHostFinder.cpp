@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "BigEndian.h"
+#include "CommandCell.h"
 #include "PUBComClass.h"
 #include "SettingMac.h"
 
@@ -15,9 +16,6 @@ using boost::asio::ip::udp;
 AssistantHostFinder* g_hostFinderNew = nullptr;
 
 namespace {
-constexpr int kMacOffset = 10;
-constexpr int kChecksumOffset = 16;
-
 QByteArray findHostTemplate()
 {
     const unsigned char bytes[] = {0x7F, 0x0F, 0x99, 0xA2, 0xB3, 0xC4, 0x02, 0xFF, 0xA3, 0xA0,
@@ -108,14 +106,11 @@ int AssistantHostFinder::storeMac(const QByteArray& data)
         std::lock_guard lock(_macLock);
         _macaddr = mac;
     }
+    CommandCell findHost(FindHost);
+    findHost.setData(data.left(6));
     {
         std::lock_guard lock(_frameLock);
-        unsigned sum = 0;
-        for (int i = 0; i < 6; ++i)
-            _macFrame[kMacOffset + i] = data[i];
-        for (int i = 1; i < kChecksumOffset; ++i)
-            sum += static_cast<unsigned char>(_macFrame[i]);
-        _macFrame[kChecksumOffset] = static_cast<char>(sum & 0xFF);
+        _macFrame = findHost.fullCmd();
     }
     qDebug() << "write _macaddr=" << mac;
     SettingMac::instance().setMac(mac);
