@@ -9,28 +9,18 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include "Waiting.h"
 #include "TestEnvironment.h"
 
 namespace {
-QString readText(const QString& path)
+using corvane::test::readTextFile;
+
+// Processes start slowly in sanitizer builds: a generous limit.
+bool eventually(const std::function<bool()>& condition)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    return corvane::test::waitFor(condition, 60000);
 }
 
-// Polls until the condition holds; generous, since sanitizer builds start slowly.
-bool eventually(const std::function<bool()>& condition, int timeoutMs = 60000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QThread::msleep(20);
-        QCoreApplication::processEvents();
-    }
-    return true;
-}
 
 // One user's world: application folder with loopback settings, XDG folders, working directory.
 class UserWorld {
@@ -86,25 +76,25 @@ TEST(AssistantProcess, SecondCopyWakesTheFirstAndEndsAtOnce)
     const QString logger = world.path("app/logger.txt");
     const QString operations = world.dataFolder() + "/zrx_log.txt";
     auto first = world.start();
-    ASSERT_TRUE(eventually([&] { return readText(operations).contains("MainDialog Title:(Corvane assistant)"); }))
-        << readText(logger).toStdString();
+    ASSERT_TRUE(eventually([&] { return readTextFile(operations).contains("MainDialog Title:(Corvane assistant)"); }))
+        << readTextFile(logger).toStdString();
 
-    const QString firstRunLog = readText(operations);
+    const QString firstRunLog = readTextFile(operations);
     auto second = world.start();
     ASSERT_TRUE(second->waitForFinished(60000));
     EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second->exitCode(), 0);
-    const QString diagnostics = readText(logger);
+    const QString diagnostics = readTextFile(logger);
     EXPECT_TRUE(diagnostics.contains("Debug:An instance is running"));
     // The running copy handled the wake-up before the second one ended.
     EXPECT_TRUE(diagnostics.contains("Debug:Msg: WM_SHOWNORNAL"));
     EXPECT_EQ(first->state(), QProcess::Running);
     // The second copy ended before touching the configuration or the operation log.
-    EXPECT_EQ(readText(operations), firstRunLog);
+    EXPECT_EQ(readTextFile(operations), firstRunLog);
     EXPECT_FALSE(QFile::exists(world.dataFolder() + "/config.txt"));
 
     // Registered for log-on with this executable.
-    EXPECT_THAT(readText(world.path("config/autostart/corvane-assistant.desktop")).toStdString(),
+    EXPECT_THAT(readTextFile(world.path("config/autostart/corvane-assistant.desktop")).toStdString(),
                 testing::HasSubstr("Exec=" CORVANE_ASSISTANT_PATH "\n"));
     stop(*first);
 }
@@ -115,15 +105,15 @@ TEST(AssistantProcess, KilledCopyLeavesNothingThatBlocksTheNextRun)
     const QString logger = world.path("app/logger.txt");
     const QString operations = world.dataFolder() + "/zrx_log.txt";
     auto first = world.start();
-    ASSERT_TRUE(eventually([&] { return readText(operations).contains("MainDialog Title:"); }));
+    ASSERT_TRUE(eventually([&] { return readTextFile(operations).contains("MainDialog Title:"); }));
     stop(*first); // no clean-up: the rendezvous stays behind
 
     auto next = world.start();
-    ASSERT_TRUE(eventually([&] { return readText(logger).count("Debug:MainDialog Title: ") == 2; }))
-        << readText(logger).toStdString();
-    ASSERT_TRUE(eventually([&] { return readText(operations).contains("MainDialog Title:"); }));
+    ASSERT_TRUE(eventually([&] { return readTextFile(logger).count("Debug:MainDialog Title: ") == 2; }))
+        << readTextFile(logger).toStdString();
+    ASSERT_TRUE(eventually([&] { return readTextFile(operations).contains("MainDialog Title:"); }));
     // The operation log holds only the latest run; the diagnostic log holds both.
-    EXPECT_EQ(readText(operations).count("MainDialog Title:("), 1);
+    EXPECT_EQ(readTextFile(operations).count("MainDialog Title:("), 1);
     EXPECT_EQ(next->state(), QProcess::Running);
     stop(*next);
 }
@@ -137,9 +127,9 @@ TEST(AssistantProcess, UnusableDataFolderDegradesToThePrivateTemporaryFolder)
     world.dataHome = world.path("blocker/share");
     const QString fallback = world.path(QStringLiteral("tmp/corvane-assistant-%1/Settings").arg(::geteuid()));
     auto process = world.start();
-    ASSERT_TRUE(eventually([&] { return readText(fallback + "/zrx_log.txt").contains("MainDialog Title:"); }))
-        << readText(world.path("app/logger.txt")).toStdString();
-    EXPECT_TRUE(readText(fallback + "/zrx_log.txt").contains("cannot be created"));
+    ASSERT_TRUE(eventually([&] { return readTextFile(fallback + "/zrx_log.txt").contains("MainDialog Title:"); }))
+        << readTextFile(world.path("app/logger.txt")).toStdString();
+    EXPECT_TRUE(readTextFile(fallback + "/zrx_log.txt").contains("cannot be created"));
     EXPECT_EQ(process->state(), QProcess::Running);
     stop(*process);
 }

@@ -9,24 +9,20 @@
 #include <vector>
 
 #include "Logging.h"
+#include "Waiting.h"
 #include "TestEnvironment.h"
 
 namespace {
-QString readText(const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(file.readAll());
-}
+using corvane::test::readTextFile;
 
 QString operationLog()
 {
-    return readText(dataFolderPath() + "/zrx_log.txt");
+    return readTextFile(dataFolderPath() + "/zrx_log.txt");
 }
 
 QString diagnosticLog(const QString& folder = corvane::test::appDir())
 {
-    return readText(folder + "/logger.txt");
+    return readTextFile(folder + "/logger.txt");
 }
 
 // Sets an environment variable for one test.

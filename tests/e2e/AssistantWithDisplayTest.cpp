@@ -7,16 +7,13 @@
 #include <memory>
 
 #include "SimulatedDisplay.h"
+#include "Waiting.h"
 #include "TestEnvironment.h"
 
 // One session in order: the program finds the simulated display through the pty and UDP,
 // connects, publishes the seeded favourites and then serves the display's requests.
 namespace {
-QString readText(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
+using corvane::test::readTextFile;
 
 void writeFile(const QString& path, const QByteArray& content, bool executable = false)
 {
@@ -52,7 +49,7 @@ protected:
         QString diagnostics() const
         {
             return "--- display ---\n" + (display ? display->transcript() : QString()) + "\n--- logger.txt ---\n"
-                + readText(path("app/logger.txt")).right(4000);
+                + readTextFile(path("app/logger.txt")).right(4000);
         }
 
         QProcessEnvironment environment() const
@@ -95,11 +92,7 @@ protected:
             const int udpPort = freeUdpPort();
             display = std::make_unique<SimulatedDisplay>(udpPort, path("display-pty"));
             ASSERT_TRUE(display->started()) << display->transcript().toStdString();
-            writeFile(path("app/settings.ini"), QStringLiteral("[server]\nbroadcast_ip=127.0.0.1\nbroadcast_port=%1\n"
-                                                               "broadcast_subnets=false\n[serial]\nport=%2\n")
-                                                    .arg(udpPort)
-                                                    .arg(path("display-pty"))
-                                                    .toUtf8());
+            corvane::test::writeLoopbackSettings(path("app"), path("display-pty"), udpPort);
             assistant = startAssistant();
         }
 
@@ -128,8 +121,8 @@ TEST_F(AssistantWithDisplay, FindsTheDisplayThroughThePtyAndUdpAndConnects)
     ASSERT_GE(d.waitForLine("discovery FindHost from 127.0.0.1"), 0) << s->diagnostics().toStdString();
     ASSERT_GE(d.waitForLine("link connected from 127.0.0.1"), 0) << s->diagnostics().toStdString();
     // The program remembers the display's MAC, in its decimal form.
-    EXPECT_TRUE(eventually([] { return readText(s->dataFolder() + "/settingMac.ini").contains("broadcast_mac=2:0:76:10:94:1"); }))
-        << readText(s->dataFolder() + "/settingMac.ini").toStdString();
+    EXPECT_TRUE(eventually([] { return readTextFile(s->dataFolder() + "/settingMac.ini").contains("broadcast_mac=2:0:76:10:94:1"); }))
+        << readTextFile(s->dataFolder() + "/settingMac.ini").toStdString();
 }
 
 TEST_F(AssistantWithDisplay, PublishesTheSeededFavouritesWithPngIcons)
@@ -166,8 +159,8 @@ TEST_F(AssistantWithDisplay, OpensTheFavouriteTappedOnTheDisplay)
     d.command("open Projects");
     ASSERT_GE(d.waitForLine("open \"Projects\" answered status 0", from), 0) << s->diagnostics().toStdString();
     // A folder goes to the desktop's opener, here the stand-in.
-    EXPECT_TRUE(eventually([] { return readText(corvane::test::standInLog("xdg-open")).contains(s->path("favourites/Projects")); }))
-        << readText(corvane::test::standInLog("xdg-open")).toStdString();
+    EXPECT_TRUE(eventually([] { return readTextFile(corvane::test::standInLog("xdg-open")).contains(s->path("favourites/Projects")); }))
+        << readTextFile(corvane::test::standInLog("xdg-open")).toStdString();
 
     d.command("open hello-e2e");
     ASSERT_GE(d.waitForLine("open \"hello-e2e\" answered status 0", from), 0);
@@ -181,7 +174,7 @@ TEST_F(AssistantWithDisplay, SleepRequestGoesToTheSystemsSuspend)
     const int from = d.lineCount();
     d.command("sleep");
     ASSERT_GE(d.waitForLine("sleep answered status 0", from), 0) << s->diagnostics().toStdString();
-    EXPECT_TRUE(eventually([] { return readText(corvane::test::standInLog("systemctl")).contains("suspend"); }));
+    EXPECT_TRUE(eventually([] { return readTextFile(corvane::test::standInLog("systemctl")).contains("suspend"); }));
 }
 
 TEST_F(AssistantWithDisplay, WithdrawsAFavouriteWhoseFileVanished)
@@ -190,8 +183,8 @@ TEST_F(AssistantWithDisplay, WithdrawsAFavouriteWhoseFileVanished)
     const int from = d.lineCount();
     ASSERT_TRUE(QFile::remove(s->path("favourites/vanishing")));
     ASSERT_GE(d.waitForLine("removed \"vanishing\"", from), 0) << s->diagnostics().toStdString();
-    EXPECT_TRUE(eventually([] { return !readText(s->records()).contains("vanishing"); })) << readText(s->records()).toStdString();
-    EXPECT_TRUE(readText(s->records()).contains("hello-e2e"));
+    EXPECT_TRUE(eventually([] { return !readTextFile(s->records()).contains("vanishing"); })) << readTextFile(s->records()).toStdString();
+    EXPECT_TRUE(readTextFile(s->records()).contains("hello-e2e"));
 }
 
 TEST_F(AssistantWithDisplay, ReconnectsAndRepublishesAfterTheLinkDrops)

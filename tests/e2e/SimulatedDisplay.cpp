@@ -5,17 +5,11 @@
 #include <QThread>
 #include <QUdpSocket>
 
+#include "Waiting.h"
+
 bool eventually(const std::function<bool()>& condition, int timeoutMs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
-    }
-    return true;
+    return corvane::test::waitFor(condition, timeoutMs);
 }
 
 int freeUdpPort()

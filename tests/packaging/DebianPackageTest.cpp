@@ -9,29 +9,20 @@
 #include <functional>
 #include <gmock/gmock.h>
 
+#include "Waiting.h"
 #include "TestEnvironment.h"
 
 namespace {
+using corvane::test::readTextFile;
+
+// Processes start slowly in sanitizer builds: a generous limit.
+bool eventually(const std::function<bool()>& condition)
+{
+    return corvane::test::waitFor(condition, 60000);
+}
 const QString kPrivateLibDir = QStringLiteral("/usr/lib/" CORVANE_LIBRARY_ARCHITECTURE "/corvane-assistant");
 
-QString readText(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
-bool eventually(const std::function<bool()>& condition, int timeoutMs = 60000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QThread::msleep(20);
-        QCoreApplication::processEvents();
-    }
-    return true;
-}
 
 // Runs a tool to its end; its output on failure.
 QString run(const QString& program, const QStringList& arguments, const QString& workingDir = QString())
@@ -137,18 +128,18 @@ TEST_F(DebianPackage, InstalledProgramStartsWithItsOwnLibraries)
     // The libraries come from the unpacked private folder, not from the build tree.
     const QString maps = "/proc/" + QString::number(first->processId()) + "/maps";
     ASSERT_TRUE(eventually([&] {
-        return first->state() != QProcess::Running || readText(maps).contains("libshortcut_catalog.so");
+        return first->state() != QProcess::Running || readTextFile(maps).contains("libshortcut_catalog.so");
     }));
     ASSERT_EQ(first->state(), QProcess::Running) << "the installed program ended at start";
-    ASSERT_TRUE(readText(maps).contains("libshortcut_catalog.so")) << "the program did not load its catalogue library";
-    EXPECT_THAT(readText(maps).toStdString(),
+    ASSERT_TRUE(readTextFile(maps).contains("libshortcut_catalog.so")) << "the program did not load its catalogue library";
+    EXPECT_THAT(readTextFile(maps).toStdString(),
                 testing::HasSubstr((root() + kPrivateLibDir + "/libshortcut_catalog.so").toStdString()));
-    EXPECT_THAT(readText(maps).toStdString(), testing::Not(testing::HasSubstr(CORVANE_BUILD_DIR "/lib/")));
+    EXPECT_THAT(readTextFile(maps).toStdString(), testing::Not(testing::HasSubstr(CORVANE_BUILD_DIR "/lib/")));
 
     // Libraries map at exec, long before the rendezvous is claimed: wait for the window instead.
     const QString operations = world.path() + "/data/Corvane assistant/Settings/zrx_log.txt";
     ASSERT_TRUE(eventually([&] {
-        return first->state() != QProcess::Running || readText(operations).contains("MainDialog Title:");
+        return first->state() != QProcess::Running || readTextFile(operations).contains("MainDialog Title:");
     }));
     ASSERT_EQ(first->state(), QProcess::Running) << "the installed program ended before showing its window";
 
@@ -159,7 +150,7 @@ TEST_F(DebianPackage, InstalledProgramStartsWithItsOwnLibraries)
     EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second->exitCode(), 0);
     EXPECT_EQ(first->state(), QProcess::Running);
-    EXPECT_TRUE(readText(logger).contains("An instance is running")) << readText(logger).toStdString();
+    EXPECT_TRUE(readTextFile(logger).contains("An instance is running")) << readTextFile(logger).toStdString();
 
     first->terminate();
     if (!first->waitForFinished(30000)) {

@@ -1,6 +1,8 @@
 #pragma once
 
-// Fixture writers for Start-menu, icon-theme and packaged-app folders, and a condition wait.
+// Fixture writers for Start-menu, icon-theme and packaged-app folders (waits: Waiting.h).
+
+#include "Waiting.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -103,19 +105,6 @@ inline void installFixtureIconTheme()
     writePng(root + "/hicolor/48x48/places/folder.png", 48, Qt::yellow);
     writePng(root + "/hicolor/48x48/mimetypes/text-x-generic.png", 48, Qt::white);
     writeSvg(root + "/hicolor/scalable/apps/fixture-svg.svg");
-}
-
-// Waits until condition holds, keeping the event loop running; false on timeout.
-inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 15000)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(20);
-    }
-    return true;
 }
 
 // The lines a stand-in program logged, each split into its arguments.
