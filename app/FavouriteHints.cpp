@@ -20,11 +20,6 @@ void show(QWidget* window, const QString& text, int kind, int narrowBy)
     hint->show();
 }
 
-void centre(QWidget* widget, QWidget* over)
-{
-    centerOn(widget, over);
-}
-
 QString duplicateText()
 {
     return QCoreApplication::translate("MainDialog", "The item is already in the list .");

@@ -10,8 +10,6 @@ namespace FavouriteHints {
 // A HintDialog of the given kind, narrowBy pixels narrower than its text made it.
 void show(QWidget* window, const QString& text, int kind, int narrowBy = 0);
 
-// Centres widget on over, keeping its size.
-void centre(QWidget* widget, QWidget* over);
 
 QString duplicateText();       // "The item is already in the list ."
 QString unsupportedText();     // "Format not supported. ..."

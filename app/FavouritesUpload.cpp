@@ -13,6 +13,7 @@
 #include "Logging.h"
 #include "PUBComClass.h"
 #include "UploadWidget.h"
+#include "centerOn.h"
 
 FavouritesUpload::FavouritesUpload(FavouritesStore& store, DisplayItems display, QWidget* window, QObject* parent)
     : QObject(parent)
@@ -113,23 +114,12 @@ void FavouritesUpload::on_checkButton_clicked()
     slot_SendallapptoAndroidM40();
 }
 
-void FavouritesUpload::slot_syncAction()
-{
-    qDebug() << "MainDialog::slot_syncAction start";
-    if (_window)
-        _window->showNormal();
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
-    logPrintf("MainDialog::slot_syncAction", 6, "======>[T8T7T3]: TRY TO SYNC APPS.\n");
-    on_checkButton_clicked();
-    qDebug() << "MainDialog::slot_syncAction end";
-}
-
 void FavouritesUpload::showProgress()
 {
     auto* progress = new UploadWidget(_window);
     progress->setAttribute(Qt::WA_DeleteOnClose);
     if (_window)
-        FavouriteHints::centre(progress, _window);
+        centerOn(progress, _window);
     progress->show();
 }
 
@@ -158,7 +148,7 @@ int FavouritesUpload::sendSingleAppInfoToAndroidM40(const QFileInfo& fileInfo, c
     } else {
         UploadWidget progress;
         if (_window)
-            FavouriteHints::centre(&progress, _window);
+            centerOn(&progress, _window);
         if (_waitForProgress)
             progress.exec();
     }

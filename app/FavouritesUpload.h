@@ -53,7 +53,6 @@ public slots:
     void slot_TcpconnectSendallapp();
     void on_Sync_clicked();
     void on_checkButton_clicked();
-    void slot_syncAction();
     void slot_deleteAppFromVectorM40(QString name);
     void on_Trash_signal_mousereleaseevent();
     void Netnotconnect();

@@ -36,18 +36,6 @@ void NListWidget::itemDoubleClickedSlot(QListWidgetItem* item)
     QMessageBox::information(this, QString::fromUtf8("执行程序"), QString::fromUtf8("程序运行失败"), QMessageBox::Ok);
 }
 
-void NListWidget::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && currentItem())
-        m_pressPos = event->pos();
-    QListWidget::mousePressEvent(event);
-}
-
-void NListWidget::mouseMoveEvent(QMouseEvent* event)
-{
-    QListWidget::mouseMoveEvent(event);
-}
-
 void NListWidget::dragEnterEvent(QDragEnterEvent*) {}
 
 void NListWidget::dragMoveEvent(QDragMoveEvent*) {}

@@ -20,13 +20,10 @@ public slots:
     void itemDoubleClickedSlot(QListWidgetItem* item);
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
-    QPoint m_pressPos;
     Opener m_opener;
 };

@@ -37,7 +37,7 @@ void RollingLable::timerEvent(QTimerEvent* event)
     if (!isVisible())
         return;
     const QFontMetrics metrics = fontMetrics();
-    if (++m_offset > metrics.horizontalAdvance(text()) + metrics.horizontalAdvance(m_separator))
+    if (++m_offset > metrics.horizontalAdvance(text()))
         m_offset = 0;
     update();
 }
@@ -52,7 +52,7 @@ void RollingLable::paintEvent(QPaintEvent*)
     area.setLeft(area.left() - m_offset);
     QString shown = text();
     if (m_timerId != -1)
-        shown += m_separator + text();
+        shown += text();
     painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, shown);
 }
 

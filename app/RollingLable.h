@@ -21,7 +21,6 @@ protected:
 private:
     void updateScrolling();
 
-    QString m_separator;
     int m_offset = 0;
     int m_timerId = -1;
 };

@@ -106,7 +106,7 @@ void UploadWidget::paintEvent(QPaintEvent*)
         const double ratio = FontScaleRatio::instance()->value();
         QFont font("Helvetica");
         font.setWeight(75);
-        font.setPixelSize(int(std::lround((ratio >= 2.5 ? 48 : 36) / (ratio > 0 ? ratio : 1))));
+        font.setPixelSize(FontScaleRatio::roundedPointSize(ratio >= 2.5 ? 48 : 36, ratio));
         painter.setFont(font);
         painter.setPen(Qt::white);
         const QString text = QCoreApplication::translate("UploadWidget", "%1")

@@ -31,7 +31,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    double _minimum = 0;
     double _maximum = 100;
     double _value = 0;
     double _startAngle = 90;

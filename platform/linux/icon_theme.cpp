@@ -426,8 +426,11 @@ std::string iconFileForPath(const std::string& path, int size, const IconThemeCo
         names.push_back("text-x-generic");
         names.push_back("unknown");
     }
+    // The theme is worked out once (it reads the desktop's settings), not once per name.
+    IconThemeContext resolved = context;
+    resolved.theme = effectiveIconTheme(context);
     for (const auto& name : names)
-        if (std::string found = findIconFile(name, size, context); !found.empty())
+        if (std::string found = findIconFile(name, size, resolved); !found.empty())
             return found;
     return {};
 }

@@ -1,28 +1,13 @@
 #include "power.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <thread>
-
-extern char** environ;
+#include "shell.h"
 
 namespace platform {
 
 int suspendMachine()
 {
-    char program[] = "systemctl";
-    char verb[] = "suspend";
-    char* argv[] = {program, verb, nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) != 0)
-        return 1;
-    // Reaped in the background so the caller never waits for the suspend to finish.
-    std::thread([pid] {
-        int status = 0;
-        waitpid(pid, &status, 0);
-    }).detach();
-    return 0;
+    // Detached: the caller never waits for the suspend to finish.
+    return startDetached("systemctl", {"suspend"}) ? 0 : 1;
 }
 
 } // namespace platform
