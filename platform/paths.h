@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -11,6 +12,9 @@ std::string applicationFolder();
 
 // Per-user data root: $XDG_DATA_HOME, else $HOME/.local/share (the common application data folder's place).
 std::string commonAppDataFolder();
+
+// The system data roots: the non-empty entries of $XDG_DATA_DIRS, else /usr/local/share and /usr/share.
+std::vector<std::string> systemDataFolders();
 
 // $TMPDIR, else /tmp.
 std::string tempFolder();

@@ -184,7 +184,6 @@ void StartMenuItemManager::onAppsRemoved(const std::vector<AppInfoPtr>& apps)
                 items_.erase(it);
             continue;
         }
-        bool anyChildLeft = false;
         std::size_t emptiedNow = 0;
         for (const auto& childApp : childrenOf(app)) {
             const auto child = item->children.find(makeStartMenuItem(childApp));
@@ -194,10 +193,7 @@ void StartMenuItemManager::onAppsRemoved(const std::vector<AppInfoPtr>& apps)
                 ++emptiedNow;
         }
         // The group goes only when this very call emptied every one of its children.
-        for (const auto& child : item->children)
-            if (!child->apps.empty())
-                anyChildLeft = true;
-        if (!anyChildLeft && emptiedNow == item->children.size())
+        if (emptiedNow == item->children.size())
             items_.erase(it);
     }
 }

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QtDebug>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <future>
@@ -50,12 +51,13 @@ int countEntries(const QString& path)
                    .count());
 }
 
-QFileInfoList listEntries(const QString& path)
+// The records of the folders and shortcuts listed in a folder, each file read once.
+std::vector<AppInfoPtr> listEntries(const QString& path)
 {
-    QFileInfoList listed;
+    std::vector<AppInfoPtr> listed;
     for (const QFileInfo& file : QDir(path).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
-        if (ShortcutEntry::isListed(file))
-            listed << file;
+        if (auto entry = ShortcutEntry::listedAppInfo(file))
+            listed.push_back(std::move(entry));
     return listed;
 }
 
@@ -116,9 +118,8 @@ struct ShortcutCatalog::Impl {
             for (const auto& folder : watchedFolders) {
                 folder->lastModified = folderTime(folder->path);
                 folder->entryCount = countEntries(folder->path);
-                for (const QFileInfo& file : listEntries(folder->path)) {
-                    folder->names.insert(file.fileName());
-                    const auto entry = ShortcutEntry::makeAppInfo(file.absoluteFilePath());
+                for (const auto& entry : listEntries(folder->path)) {
+                    folder->names.insert(entry->name);
                     const auto [kept, inserted] = insertAppInfo(items, entry);
                     if (entry->isDir)
                         fillChildren(entry, kept);
@@ -161,18 +162,17 @@ struct ShortcutCatalog::Impl {
         folder.entryCount = count;
 
         std::set<QString> names;
-        for (const QFileInfo& file : listEntries(folder.path))
-            names.insert(file.fileName());
-
         AppInfoList added;
-        for (const QString& name : names) {
-            if (folder.names.count(name))
+        for (const auto& entry : listEntries(folder.path)) {
+            names.insert(entry->name);
+            if (folder.names.count(entry->name))
                 continue;
-            const auto entry = ShortcutEntry::makeAppInfo(folder.path + '/' + name);
             if (entry->isDir)
                 fillChildren(entry, entry);
             added.push_back(entry);
         }
+        // Reported in name order, whatever order the folder lists them in.
+        std::sort(added.begin(), added.end(), [](const AppInfoPtr& a, const AppInfoPtr& b) { return a->name < b->name; });
         if (!added.empty())
             mergeAdded(added);
 

@@ -11,11 +11,12 @@ namespace ShortcutEntry {
 // Hidden, or a symbolic link to anything else that exists.
 bool isShortcut(const QFileInfo& file);
 
-// Entries listed directly in a Start-menu folder: folders and shortcuts.
-bool isListed(const QFileInfo& file);
-
 // The record for a path: name, absolute path as description, the localized name (the file
 // name when there is none) as display name.
 AppInfoPtr makeAppInfo(const QString& path);
+
+// The record of an entry listed directly in a Start-menu folder (a folder or a shortcut), from
+// one reading of the file; null for anything else.
+AppInfoPtr listedAppInfo(const QFileInfo& file);
 
 } // namespace ShortcutEntry

@@ -3,9 +3,9 @@
 #include "desktop_entry.h"
 #include "icon_theme.h"
 #include "paths.h"
+#include "textfiles.h"
 
 #include <algorithm>
-#include <dirent.h>
 #include <sys/stat.h>
 
 namespace platform {
@@ -71,16 +71,10 @@ struct PackagedAppRegistry::Impl {
         listed = true;
         keys.clear();
         for (const auto& folder : folders) {
-            DIR* dir = ::opendir(folder.c_str());
-            if (!dir)
-                continue;
             std::vector<std::string> files;
-            while (const dirent* e = ::readdir(dir)) {
-                const std::string name = e->d_name;
+            for (const auto& name : textfiles::listFolder(folder))
                 if (name.size() > 8 && name.compare(name.size() - 8, 8, ".desktop") == 0)
                     files.push_back(folder + "/" + name);
-            }
-            ::closedir(dir);
             std::sort(files.begin(), files.end());
             for (const auto& file : files)
                 addEntry(folder, file);

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "desktop_entry.h"
+#include "paths.h"
 
 namespace platform {
 namespace {
@@ -14,10 +15,8 @@ QStringList dataDirs()
     QStringList dirs;
     const QString home = qEnvironmentVariable("XDG_DATA_HOME");
     dirs << (home.isEmpty() ? QDir::homePath() + "/.local/share" : home);
-    QString system = qEnvironmentVariable("XDG_DATA_DIRS");
-    if (system.isEmpty())
-        system = "/usr/local/share:/usr/share";
-    dirs << system.split(':', Qt::SkipEmptyParts);
+    for (const auto& dir : systemDataFolders())
+        dirs << QString::fromStdString(dir);
     return dirs;
 }
 

@@ -2,6 +2,7 @@
 
 #include "desktop_entry.h"
 #include "paths.h"
+#include "textfiles.h"
 
 #include <QMimeDatabase>
 #include <QSettings>
@@ -14,7 +15,6 @@
 #include <mutex>
 #include <set>
 #include <sys/stat.h>
-#include <dirent.h>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -198,12 +198,8 @@ public:
                 && it->second.mtime.tv_nsec == st.st_mtim.tv_nsec)
                 return it->second.names;
         }
-        auto listed = std::make_shared<NameSet>();
-        if (DIR* dir = ::opendir(folder.c_str())) {
-            while (const dirent* e = ::readdir(dir))
-                listed->insert(e->d_name);
-            ::closedir(dir);
-        }
+        const auto names = textfiles::listFolder(folder);
+        auto listed = std::make_shared<NameSet>(names.begin(), names.end());
         std::lock_guard lock(mutex_);
         folders_[folder] = {st.st_mtim, listed};
         return listed;
@@ -353,8 +349,7 @@ IconThemeContext defaultIconThemeContext()
     if (!home.empty())
         context.baseFolders.push_back(home + "/.icons");
     context.baseFolders.push_back(commonAppDataFolder() + "/icons");
-    const std::string dirs = env("XDG_DATA_DIRS");
-    for (const auto& dir : splitList(dirs.empty() ? "/usr/local/share:/usr/share" : dirs, ':'))
+    for (const auto& dir : systemDataFolders())
         context.baseFolders.push_back(dir + "/icons");
     context.pixmapFolders.push_back("/usr/share/pixmaps");
     return context;

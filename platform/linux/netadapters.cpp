@@ -6,9 +6,9 @@
 #include <netinet/in.h>
 
 #include <cstdint>
-#include <fstream>
 #include <map>
-#include <sstream>
+
+#include "textfiles.h"
 
 namespace platform {
 namespace {
@@ -46,20 +46,19 @@ std::vector<InterfaceAddress> systemAddresses()
 std::map<std::string, std::string> gatewaysByInterface(const std::string& procRoot)
 {
     std::map<std::string, std::string> gateways;
-    std::ifstream file(procRoot + "/net/route");
-    std::string line;
-    std::getline(file, line); // header
-    while (std::getline(file, line)) {
-        std::istringstream fields(line);
-        std::string name, destination, gatewayHex;
-        if (!(fields >> name >> destination >> gatewayHex))
+    const auto text = textfiles::read(procRoot + "/net/route");
+    if (!text)
+        return gateways;
+    const auto lines = textfiles::splitLines(*text);
+    for (std::size_t i = 1; i < lines.size(); ++i) { // line 0 is the header
+        const auto fields = textfiles::splitWhitespace(lines[i]);
+        if (fields.size() < 3)
             continue;
-        std::uint32_t raw = 0;
-        try {
-            raw = static_cast<std::uint32_t>(std::stoul(gatewayHex, nullptr, 16));
-        } catch (...) {
+        const auto value = textfiles::parseUnsigned(fields[2], 16);
+        if (!value || *value > UINT32_MAX)
             continue;
-        }
+        const auto raw = static_cast<std::uint32_t>(*value);
+        const std::string name(fields[0]);
         if (raw == 0 || gateways.count(name))
             continue;
         in_addr address{};

@@ -1,5 +1,6 @@
 #include "paths.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <unistd.h>
@@ -43,6 +44,22 @@ std::string commonAppDataFolder()
 {
     std::string data = env("XDG_DATA_HOME");
     return data.empty() ? home() + "/.local/share" : data;
+}
+
+std::vector<std::string> systemDataFolders()
+{
+    std::string list = env("XDG_DATA_DIRS");
+    if (list.empty())
+        list = "/usr/local/share:/usr/share";
+    std::vector<std::string> folders;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t end = std::min(list.find(':', start), list.size());
+        if (end > start)
+            folders.push_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    return folders;
 }
 
 std::string tempFolder()

@@ -33,14 +33,8 @@ std::vector<std::string> startMenuFolders()
             folders.push_back(folder);
     };
     add(commonAppDataFolder());
-    const char* dirs = std::getenv("XDG_DATA_DIRS");
-    const std::string list = dirs && *dirs ? dirs : "/usr/local/share:/usr/share";
-    std::size_t start = 0;
-    while (start <= list.size()) {
-        const std::size_t end = std::min(list.find(':', start), list.size());
-        add(list.substr(start, end - start));
-        start = end + 1;
-    }
+    for (const auto& dataDir : systemDataFolders())
+        add(dataDir);
     return folders;
 }
 
