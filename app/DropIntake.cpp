@@ -149,9 +149,7 @@ void DropIntake::addDropped(const QString& path)
     if (!makeFavourite(path, favourite))
         return;
 
-    QListWidgetItem* item = _store.createListItem(favourite);
     if (_store.listHasPath(favourite._filePath)) {
-        delete item;
         FavouriteHints::show(_upload.window(), FavouriteHints::duplicateText(), -1);
         return;
     }
@@ -166,8 +164,6 @@ void DropIntake::addDropped(const QString& path)
 
     const int r = _upload.sendSingleAppInfoToAndroidM40(QFileInfo(path), favourite);
     if (static_cast<unsigned>(r) <= 1)
-        _store.append(favourite, item);
-    else
-        delete item;
+        _store.append(favourite);
     _store.WriteRecords();
 }

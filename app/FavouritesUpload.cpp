@@ -38,11 +38,11 @@ void FavouritesUpload::trashLook(bool active)
 StartMenuItemList FavouritesUpload::collectItems(const char* tag, const char* logFormat, const char* debugPrefix)
 {
     StartMenuItemList items;
+    if (!hasFavourites())
+        return items;
     for (const FavouriteInfo& favourite : _store.g_appInfoVector()) {
         qDebug() << debugPrefix << favourite._fileName;
         logPrintf(tag, 6, logFormat, favourite._fileName.toUtf8().constData());
-        StartMenuItemPtr item = favouriteItem(favourite);
-        item->icon = _icons.png(favourite);
         if (favourite._fileTarget == QLatin1String("uwp")) {
             qDebug() << "displayName=" << favourite._fileName;
             const StartMenuItemPtr found = _display.findPackaged(favourite._fileName);
@@ -53,6 +53,9 @@ StartMenuItemList FavouritesUpload::collectItems(const char* tag, const char* lo
                 continue;
             }
         }
+        // Built only when it is what goes out: a packaged app found above needs no icon of ours.
+        StartMenuItemPtr item = favouriteItem(favourite);
+        item->icon = _icons.png(favourite);
         items.push_back(item);
     }
     return items;
@@ -60,8 +63,6 @@ StartMenuItemList FavouritesUpload::collectItems(const char* tag, const char* lo
 
 bool FavouritesUpload::sendallapptoAndroidM40()
 {
-    if (!hasFavourites())
-        return false;
     const StartMenuItemList items =
         collectItems("MainDialog::sendallapptoAndroidM40", "Send all(%s) to Android", "_fileName all ");
     if (items.empty())
@@ -71,8 +72,6 @@ bool FavouritesUpload::sendallapptoAndroidM40()
 
 void FavouritesUpload::slot_SendallapptoAndroidM40()
 {
-    if (!hasFavourites())
-        return;
     const StartMenuItemList items =
         collectItems("MainDialog::slot_SendallapptoAndroidM40", "Send all(%s) to Android", "_fileName all ");
     if (items.empty())
@@ -88,8 +87,6 @@ void FavouritesUpload::slot_SendallapptoAndroidM40()
 
 void FavouritesUpload::slot_TcpconnectSendallapp()
 {
-    if (!hasFavourites())
-        return;
     const StartMenuItemList items =
         collectItems("MainDialog::slot_TcpconnectSendallapp", "tcp Send all(%s) to Android", "tcp _fileName all ");
     if (items.empty())

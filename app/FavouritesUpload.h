@@ -40,7 +40,8 @@ public:
     // Asks the display to withdraw one favourite; 0 when it confirmed.
     int removeFavourite(const FavouriteInfo& favourite);
 
-    // The items of every favourite, each with its icon (packaged apps as the catalogue has them).
+    // The items of every favourite, each with its icon (packaged apps as the catalogue has them);
+    // none while the list is empty.
     StartMenuItemList collectItems(const char* tag, const char* logFormat, const char* debugPrefix);
 
     const DisplayItems& display() const { return _display; }
