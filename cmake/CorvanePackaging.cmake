@@ -6,27 +6,19 @@
 # The program is renamed on install: /usr/bin/assistant belongs to Qt's tool chooser on Debian.
 # The same folder as the program's installed run path (app/CMakeLists.txt).
 set(CORVANE_PRIVATE_LIBDIR "lib/${CMAKE_LIBRARY_ARCHITECTURE}/corvane-assistant")
+set(CORVANE_PRIVATE_LIBRARIES shortcut_catalog packaged_catalog icon_snapshot)
 
 # install(TARGETS) sets the installed run path; the rename follows it.
 install(TARGETS assistant RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(CODE "file(RENAME \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/assistant\"
                           \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/corvane-assistant\")")
-foreach(library shortcut_catalog packaged_catalog icon_snapshot)
-  if(TARGET ${library})
-    install(TARGETS ${library} LIBRARY DESTINATION ${CORVANE_PRIVATE_LIBDIR} NAMELINK_SKIP)
-  endif()
-endforeach()
+install(TARGETS ${CORVANE_PRIVATE_LIBRARIES} LIBRARY DESTINATION ${CORVANE_PRIVATE_LIBDIR} NAMELINK_SKIP)
 # Technicians check a PC with the simulated display; it lives beside the libraries, off PATH.
-if(TARGET display-sim)
-  install(TARGETS display-sim RUNTIME DESTINATION ${CORVANE_PRIVATE_LIBDIR})
-endif()
+install(TARGETS display-sim RUNTIME DESTINATION ${CORVANE_PRIVATE_LIBDIR})
 
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/corvane-assistant.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-set(corvane_app_icon ${CMAKE_SOURCE_DIR}/app/resources/pictures/corvane-app.svg)
-if(EXISTS ${corvane_app_icon})
-  install(FILES ${corvane_app_icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
-          RENAME corvane-assistant.svg)
-endif()
+install(FILES ${CMAKE_SOURCE_DIR}/app/resources/pictures/corvane-app.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME corvane-assistant.svg)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/settings.ini DESTINATION /etc/corvane-assistant)
 
 set(CPACK_PACKAGE_NAME corvane-assistant)

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "TestEnvironment.h"
+
 namespace {
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -48,10 +50,8 @@ public:
         QDir().mkpath(root + "/runtime");
         QFile::setPermissions(root + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         // Loopback discovery only, and a serial port below a regular file that can never open.
-        writeFile(root + "/appdir/settings.ini",
-                  QString("[server]\nbroadcast_ip=127.0.0.1\nbroadcast_subnets=false\n[serial]\nport=%1\n")
-                      .arg(root + "/appdir/settings.ini/no-serial-port")
-                      .toUtf8());
+        QDir().mkpath(root + "/appdir");
+        corvane::test::writeLoopbackSettings(root + "/appdir", root + "/appdir/settings.ini/no-serial-port");
         writeFile(root + "/share/icons/hicolor/scalable/apps/bench-app.svg", iconSvg);
         for (int i = 0; i < startMenuEntries; ++i)
             writeFile(QString("%1/share/applications/folder%2/bench-app-%3.desktop").arg(root).arg(i % 30).arg(i),

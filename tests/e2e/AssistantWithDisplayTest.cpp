@@ -99,13 +99,8 @@ protected:
         ~Session()
         {
             display.reset();
-            if (assistant) {
-                assistant->terminate();
-                if (!assistant->waitForFinished(30000)) {
-                    assistant->kill();
-                    assistant->waitForFinished(30000);
-                }
-            }
+            if (assistant)
+                corvane::test::stopProcess(*assistant);
         }
     };
     static Session* s;

@@ -30,11 +30,7 @@ SimulatedDisplay::SimulatedDisplay(int udpPort, const QString& ptyLink)
 
 SimulatedDisplay::~SimulatedDisplay()
 {
-    _process.terminate();
-    if (!_process.waitForFinished(30000)) {
-        _process.kill();
-        _process.waitForFinished(30000);
-    }
+    corvane::test::stopProcess(_process);
 }
 
 void SimulatedDisplay::command(const QString& line)

@@ -87,9 +87,7 @@ TEST_F(DebianPackage, HoldsTheInstalledLayout)
     EXPECT_EQ(desktop.value("Exec").toString(), "corvane-assistant");
     const QString icon = desktop.value("Icon").toString();
     EXPECT_EQ(icon, "corvane-assistant");
-    if (QFile::exists(CORVANE_SOURCE_DIR "/app/resources/pictures/corvane-app.svg")) {
-        EXPECT_TRUE(QFile::exists(root() + "/usr/share/icons/hicolor/scalable/apps/" + icon + ".svg"));
-    }
+    EXPECT_TRUE(QFile::exists(root() + "/usr/share/icons/hicolor/scalable/apps/" + icon + ".svg"));
 
     // The shipped settings keep their values across upgrades.
     QProcess control;
@@ -152,11 +150,7 @@ TEST_F(DebianPackage, InstalledProgramStartsWithItsOwnLibraries)
     EXPECT_EQ(first->state(), QProcess::Running);
     EXPECT_TRUE(readTextFile(logger).contains("An instance is running")) << readTextFile(logger).toStdString();
 
-    first->terminate();
-    if (!first->waitForFinished(30000)) {
-        first->kill();
-        first->waitForFinished(30000);
-    }
+    corvane::test::stopProcess(*first);
 }
 
 TEST_F(DebianPackage, InstalledProgramReadsItsSettingsFromEtc)
@@ -184,9 +178,5 @@ TEST_F(DebianPackage, InstalledProgramReadsItsSettingsFromEtc)
     // The diagnostic log goes to the application folder, which root may write.
     EXPECT_TRUE(eventually([&] { return QFile::exists(root() + "/etc/corvane-assistant/logger.txt"); }));
     EXPECT_FALSE(QFile::exists(root() + "/usr/bin/logger.txt"));
-    process.terminate();
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished(30000);
-    }
+    corvane::test::stopProcess(process);
 }

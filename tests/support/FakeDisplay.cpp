@@ -31,45 +31,6 @@ bool waitUntil(std::mutex& lock, std::condition_variable& changed, std::chrono::
 }
 } // namespace
 
-std::vector<CommandCellPtr> DisplayFrameSplitter::feed(const char* data, std::size_t size)
-{
-    _pending.append(data, int(size));
-    std::vector<CommandCellPtr> cells;
-    int start = 0;
-    for (;;) {
-        start = _pending.indexOf(char(CommandCell::kStart), start);
-        if (start < 0) {
-            _pending.clear();
-            break;
-        }
-        if (_pending.size() - start < 2)
-            break;
-        const int length = static_cast<unsigned char>(_pending[start + 1]);
-        const int frameSize = length + 3;
-        if (length < CommandCell::kMinLength) {
-            ++start;
-            continue;
-        }
-        if (_pending.size() - start < frameSize)
-            break;
-        const QByteArray frame = _pending.mid(start, frameSize);
-        const bool framed = frame.mid(2, 6) == QByteArray(reinterpret_cast<const char*>(CommandCell::kSignature), 6) &&
-                            static_cast<unsigned char>(frame.back()) == CommandCell::kEnd;
-        if (!framed) {
-            ++start;
-            continue;
-        }
-        try {
-            cells.push_back(CommandCell::fromFullCmd(frame));
-        } catch (const std::exception&) {
-        }
-        start += frameSize;
-    }
-    if (start > 0)
-        _pending.remove(0, start);
-    return cells;
-}
-
 FakeDisplay::FakeDisplay()
     : _udp(_io, udp::endpoint(kLoopback, 0))
     , _acceptor(_io)
@@ -142,7 +103,7 @@ void FakeDisplay::acceptNext()
         if (_connection)
             _connection->close(ignored); // the display keeps one link: a newer one replaces it
         _connection = socket;
-        _tcpReader = std::make_unique<DisplayFrameSplitter>();
+        _tcpReader = DisplayFrameReader();
         {
             std::lock_guard lock(_lock);
             ++_connections;
@@ -173,7 +134,8 @@ void FakeDisplay::readNext()
         {
             std::lock_guard lock(_lock);
             _tcpBytes += n;
-            for (auto& cell : _tcpReader->feed(_tcpBuffer.data(), n))
+            _tcpReader.feed(QByteArray::fromRawData(_tcpBuffer.data(), int(n)));
+            while (auto cell = _tcpReader.take())
                 _tcpFrames.push_back({_connections, cell});
         }
         _changed.notify_all();

@@ -15,18 +15,9 @@
 
 #include "CommandCell.h"
 #include "CommandReader.h"
+#include "DisplayFrameReader.h"
 
 namespace corvane::test {
-
-// The display accepts every length byte: a full item-icon cell (value and 101 data bytes) is
-// 112 long, one more than the PC's own reader takes.
-class DisplayFrameSplitter {
-public:
-    std::vector<CommandCellPtr> feed(const char* data, std::size_t size);
-
-private:
-    QByteArray _pending;
-};
 
 // A display on 127.0.0.1 for tests: a UDP socket that hears FindHost broadcasts and can answer
 // them, and a TCP listener that accepts the PC's link, records every frame it receives and can
@@ -99,7 +90,7 @@ private:
     std::array<char, 8192> _udpBuffer{};
     std::array<char, 65536> _tcpBuffer{};
     CommandReader _udpReader;
-    std::unique_ptr<DisplayFrameSplitter> _tcpReader;
+    DisplayFrameReader _tcpReader;
     bool _readPaused = false;
     bool _reading = false;
 

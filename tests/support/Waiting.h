@@ -1,10 +1,11 @@
 #pragma once
 
-// Condition waits and file reads for tests that need only the core toolkit.
+// Condition waits, file reads and process stops for tests that need only the core toolkit.
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QProcess>
 #include <QString>
 #include <QThread>
 
@@ -30,6 +31,16 @@ inline QString readTextFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Asks a child process to end, and kills it when it does not within 30 s.
+inline void stopProcess(QProcess& process)
+{
+    process.terminate();
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished(30000);
+    }
 }
 
 } // namespace corvane::test
