@@ -1,7 +1,5 @@
 #pragma once
 
-#include "shortcut_catalog_export.h"
-
 #include <QString>
 
 #include <functional>
@@ -12,7 +10,7 @@
 struct AppInfo;
 
 // The order of every set of AppInfo handles (see AppInfoOrder.cpp for the rules).
-struct SHORTCUT_CATALOG_EXPORT AppInfoOrder {
+struct AppInfoOrder {
     bool operator()(const std::shared_ptr<AppInfo>& a, const std::shared_ptr<AppInfo>& b) const;
     bool operator()(const AppInfo& a, const AppInfo& b) const;
 };
@@ -45,11 +43,11 @@ struct AppInfo {
 };
 
 // Equal under AppInfoOrder: neither comes before the other.
-SHORTCUT_CATALOG_EXPORT bool sameAppInfo(const AppInfoPtr& a, const AppInfoPtr& b);
+bool sameAppInfo(const AppInfoPtr& a, const AppInfoPtr& b);
 
-SHORTCUT_CATALOG_EXPORT AppInfoSet::iterator findSameAppInfo(AppInfoSet& set, const AppInfoPtr& app);
-SHORTCUT_CATALOG_EXPORT AppInfoSet::const_iterator findSameAppInfo(const AppInfoSet& set, const AppInfoPtr& app);
+AppInfoSet::iterator findSameAppInfo(AppInfoSet& set, const AppInfoPtr& app);
+AppInfoSet::const_iterator findSameAppInfo(const AppInfoSet& set, const AppInfoPtr& app);
 // Inserts app unless an equal entry is present; returns the entry kept and whether it is app.
-SHORTCUT_CATALOG_EXPORT std::pair<AppInfoPtr, bool> insertAppInfo(AppInfoSet& set, const AppInfoPtr& app);
+std::pair<AppInfoPtr, bool> insertAppInfo(AppInfoSet& set, const AppInfoPtr& app);
 // Erases every entry equal to app; returns how many went.
-SHORTCUT_CATALOG_EXPORT std::size_t eraseAppInfo(AppInfoSet& set, const AppInfoPtr& app);
+std::size_t eraseAppInfo(AppInfoSet& set, const AppInfoPtr& app);
