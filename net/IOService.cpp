@@ -35,6 +35,7 @@ Reply text(const QString& value)
 struct Answer {
     Reply (*compute)(IZentorAssistant&);
     Reply failed; // what goes back when the assistant throws: the values that mean "not available"
+    bool sampled = false; // a figure over a window, which may not be there yet
 };
 
 const std::unordered_map<std::uint16_t, Answer>& dispatchTable()
@@ -62,14 +63,27 @@ const std::unordered_map<std::uint16_t, Answer>& dispatchTable()
         {GetMacAddress, {[](IZentorAssistant& a) { return text(a.macAddress()); }, Reply{}}},
         {GetDnsServers, {[](IZentorAssistant& a) { return text(a.dnsServers()); }, Reply{}}},
         {GetCpuTemperature, {[](IZentorAssistant& a) { return number(a.cpuTemperature()); }, number(0)}},
-        {GetCpuUsage, {[](IZentorAssistant& a) { return number(a.cpuUsage()); }, number(0)}},
+        {GetCpuUsage, {[](IZentorAssistant& a) { return number(a.cpuUsage()); }, number(0), true}},
         {GetMemoryUsage, {[](IZentorAssistant& a) { return number(a.memoryUsage()); }, number(0)}},
         {GetDiskUsage, {[](IZentorAssistant& a) { return number(a.diskUsage()); }, number(0)}},
-        {GetNetSendRate, {[](IZentorAssistant& a) { return number(a.netSendRate()); }, number(0)}},
-        {GetNetReceiveRate, {[](IZentorAssistant& a) { return number(a.netReceiveRate()); }, number(0)}},
+        {GetNetSendRate, {[](IZentorAssistant& a) { return number(a.netSendRate()); }, number(0), true}},
+        {GetNetReceiveRate, {[](IZentorAssistant& a) { return number(a.netReceiveRate()); }, number(0), true}},
         {SleepPc, {[](IZentorAssistant& a) { return Reply{a.sleepPc(), {}}; }, Reply{1, {}}}},
     };
     return table;
+}
+
+Reply answerOf(IZentorAssistant& assistant, const Answer& answer, std::uint16_t code)
+{
+    try {
+        return answer.compute(assistant);
+    } catch (const std::exception& error) {
+        qDebug() << "assistant operation failed:" << error.what();
+        logPrintf("IOService::onRead", 6, "assistant failed for 0x%04X: %s", code, error.what());
+    } catch (...) {
+        logPrintf("IOService::onRead", 6, "assistant failed for 0x%04X", code);
+    }
+    return answer.failed;
 }
 
 } // namespace
@@ -96,6 +110,11 @@ void IOService::setConnectFailedCallback(std::function<void()> callback)
 void IOService::setConnectedCallback(std::function<void()> callback)
 {
     _connected = std::move(callback);
+}
+
+void IOService::setDisconnectedCallback(std::function<void()> callback)
+{
+    _disconnected = std::move(callback);
 }
 
 long long IOService::send(const QByteArray& frame)
@@ -227,18 +246,17 @@ void IOService::handleCell(CommandCell& cell)
     const auto entry = table.find(cell.code());
     if (entry == table.end() || !_assistant)
         return; // replies from the display and codes without a handler
-    Reply answer;
-    try {
-        answer = entry->second.compute(*_assistant);
-    } catch (const std::exception& error) {
-        qDebug() << "assistant operation failed:" << error.what();
-        logPrintf("IOService::onRead", 6, "assistant failed for 0x%04X: %s", cell.code(), error.what());
-        answer = entry->second.failed;
-    } catch (...) {
-        logPrintf("IOService::onRead", 6, "assistant failed for 0x%04X", cell.code());
-        answer = entry->second.failed;
+    const Answer& answer = entry->second;
+    if (answer.sampled) {
+        // The requests behind this one do not wait for its figure.
+        _assistant->whenSampled([this, request = cell, &answer]() mutable {
+            const Reply r = answerOf(*_assistant, answer, request.code());
+            reply(request, r.status, r.data);
+        });
+        return;
     }
-    reply(cell, answer.status, answer.data);
+    const Reply r = answerOf(*_assistant, answer, cell.code());
+    reply(cell, r.status, r.data);
 }
 
 void IOService::handleOpenApp(CommandCell& cell)
@@ -266,6 +284,8 @@ void IOService::onConnectStateChanged(int state)
     _hearbeat.stop();
     logPrintf("IOService::onConnectStateChanged", 6, "IOService::onConnectStateChanged() _hearbeat.stop()");
     qDebug() << "IOService::onConnectStateChanged() _hearbeat.stop(), read error callback";
+    if (_disconnected)
+        _disconnected();
 }
 
 void IOService::onConnectAttemptFailed(int)

@@ -28,6 +28,8 @@ public:
 
     void setConnectFailedCallback(std::function<void()> callback);
     void setConnectedCallback(std::function<void()> callback);
+    // Called when a link that was up goes down (or the link task ends).
+    void setDisconnectedCallback(std::function<void()> callback);
 
     // -1 when not connected; 0 after a write error; else the bytes written.
     long long send(const QByteArray& frame);
@@ -65,6 +67,7 @@ private:
     CommandReader _reader;
     std::function<void()> _connectFailed;
     std::function<void()> _connected;
+    std::function<void()> _disconnected;
     tessel::net_::HeartbeatLoop _hearbeat;
     bool _everConnected = false;
 };

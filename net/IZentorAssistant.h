@@ -2,8 +2,10 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
-// Answers the display's information and sleep requests; called on the link task, one at a time.
+// Answers the display's information and sleep requests; called on the link task, one at a time,
+// except for the sampled figures (cpuUsage and the rates), which whenSampled may ask for on another thread.
 // Failure shows only in the value: empty text, 0, or the status-carrying values of accentColor and sleepPc.
 class IZentorAssistant {
 public:
@@ -26,4 +28,8 @@ public:
     virtual int netReceiveRate() = 0;
     virtual int netSendRate() = 0;
     virtual std::uint8_t sleepPc() = 0;   // 0 started, 1 failed
+
+    // Runs answer, which asks for a sampled figure, once that figure is there; meanwhile the link
+    // goes on with other requests. Answers run in the order given. Here the figures always are.
+    virtual void whenSampled(std::function<void()> answer) { answer(); }
 };

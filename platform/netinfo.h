@@ -17,17 +17,8 @@ struct InterfaceTraffic {
     std::uint64_t sentBytes = 0;
 };
 
-// Byte counters of every interface except loopback.
+// Cumulative byte counters of every interface except loopback.
 std::vector<InterfaceTraffic> readInterfaceTraffic(const SystemContext& context = {});
-
-struct TrafficRates {
-    double receivedBytesPerSecond = 0;
-    double sentBytesPerSecond = 0;
-};
-
-// Rates summed over all interfaces, whose counters are read together before and after one
-// window, so the wait does not grow with the number of interfaces. No value without interfaces.
-std::optional<TrafficRates> sampleTrafficRates(const SystemContext& context = {});
 
 struct InterfaceState {
     std::string name;

@@ -46,9 +46,6 @@ std::optional<ProcessorTimes> readProcessorTimes(const SystemContext& context = 
 // Busy share between two readings in percent; a counter that went backwards counts as no time.
 double processorBusyPercent(const ProcessorTimes& before, const ProcessorTimes& after);
 
-// Samples the processor over the context's window.
-std::optional<double> sampleProcessorBusyPercent(const SystemContext& context = {});
-
 // Board serial and product serial from DMI; each file read on its own, empty when unreadable.
 std::string boardSerialNumber(const SystemContext& context = {});
 std::string productSerialNumber(const SystemContext& context = {});

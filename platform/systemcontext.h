@@ -1,7 +1,5 @@
 #pragma once
 
-#include <chrono>
-#include <functional>
 #include <string>
 
 #include "paths.h"
@@ -11,8 +9,8 @@ namespace platform {
 // $XDG_CURRENT_DESKTOP, or empty.
 std::string currentDesktopNames();
 
-// Where the system readers look and how they wait between two samples. The default is the
-// real machine; tests point the roots at fixture trees and replace the wait.
+// Where the system readers look. The default is the real machine; tests point the roots at
+// fixture trees.
 struct SystemContext {
     std::string procRoot = "/proc";
     std::string sysRoot = "/sys";
@@ -25,12 +23,6 @@ struct SystemContext {
     std::string currentDesktop = currentDesktopNames();
     // Program asked for the GNOME accent colour.
     std::string gsettingsProgram = "gsettings";
-
-    std::chrono::milliseconds sampleWindow{300};
-    // Called once between the two samples of a rate; sleeps for the window by default.
-    std::function<void(std::chrono::milliseconds)> waitBetweenSamples;
-
-    void wait() const;
 };
 
 } // namespace platform

@@ -53,10 +53,16 @@ QString text(const std::string& value)
 {
     return QString::fromStdString(value);
 }
+
+RollingSampler::Reader machineCounters(const platform::SystemContext& context)
+{
+    return [context] { return readCounters(context); };
+}
 } // namespace
 
-SystemProbes::SystemProbes(platform::SystemContext context)
+SystemProbes::SystemProbes(platform::SystemContext context, RollingSampler::Reader counters)
     : m_context(std::move(context))
+    , m_sampler(counters ? std::move(counters) : machineCounters(m_context))
 {
 }
 
@@ -105,8 +111,8 @@ int SystemProbes::cpuTemperature()
 int SystemProbes::cpuUsage()
 {
     return guarded("cpuUsage", 0, [&] {
-        const auto busy = platform::sampleProcessorBusyPercent(m_context);
-        return busy ? percent(*busy) : 0;
+        const auto figures = m_sampler.latest();
+        return figures ? percent(figures->processorBusyPercent) : 0;
     });
 }
 
@@ -179,15 +185,15 @@ QString SystemProbes::dnsServers()
 int SystemProbes::netReceiveRate()
 {
     return guarded("netReceiveRate", 0, [&] {
-        const auto rates = platform::sampleTrafficRates(m_context);
-        return rates ? kibibitsPerSecond(rates->receivedBytesPerSecond) : 0;
+        const auto figures = m_sampler.latest();
+        return figures ? kibibitsPerSecond(figures->receivedBytesPerSecond) : 0;
     });
 }
 
 int SystemProbes::netSendRate()
 {
     return guarded("netSendRate", 0, [&] {
-        const auto rates = platform::sampleTrafficRates(m_context);
-        return rates ? kibibitsPerSecond(rates->sentBytesPerSecond) : 0;
+        const auto figures = m_sampler.latest();
+        return figures ? kibibitsPerSecond(figures->sentBytesPerSecond) : 0;
     });
 }

@@ -3,14 +3,18 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "RollingSampler.h"
 #include "systemcontext.h"
 
-// The measurements behind the display's information requests, taken afresh on every call.
-// Every probe answers its fallback (empty text or 0) instead of failing; none throws.
+// The measurements behind the display's information requests. Most are taken afresh on every
+// call; the processor load and the traffic rates come from the rolling sampler's latest window
+// (0 before its first). Every probe answers its fallback (empty text or 0) instead of failing;
+// none throws.
 class SystemProbes
 {
 public:
-    explicit SystemProbes(platform::SystemContext context = {});
+    // counters: where the sampler reads the cumulative counters; the context's machine by default.
+    explicit SystemProbes(platform::SystemContext context = {}, RollingSampler::Reader counters = {});
 
     int accentColor();
     QString productId();
@@ -30,7 +34,9 @@ public:
     int netSendRate();
 
     const platform::SystemContext& context() const { return m_context; }
+    RollingSampler& sampler() { return m_sampler; }
 
 private:
     platform::SystemContext m_context;
+    RollingSampler m_sampler;
 };

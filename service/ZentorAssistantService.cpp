@@ -44,6 +44,9 @@ ZentorAssistantService::ZentorAssistantService(Options options)
     , _ioService(this, options.timings)
 {
     _ioService.setConnectFailedCallback([this] { onConnectFailed(); });
+    // Load and traffic are sampled only while a display is linked to ask for them.
+    _ioService.setConnectedCallback([this] { _probes.sampler().start(); });
+    _ioService.setDisconnectedCallback([this] { _probes.sampler().stop(); });
     _itemManager.start();
 }
 
@@ -73,6 +76,11 @@ QString ZentorAssistantService::macAddress() { return _probes.macAddress(); }
 QString ZentorAssistantService::dnsServers() { return _probes.dnsServers(); }
 int ZentorAssistantService::netReceiveRate() { return _probes.netReceiveRate(); }
 int ZentorAssistantService::netSendRate() { return _probes.netSendRate(); }
+
+void ZentorAssistantService::whenSampled(std::function<void()> answer)
+{
+    _probes.sampler().whenReady(std::move(answer));
+}
 
 std::uint8_t ZentorAssistantService::sleepPc()
 {

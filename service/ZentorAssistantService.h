@@ -48,6 +48,7 @@ public:
     int netReceiveRate() override;
     int netSendRate() override;
     std::uint8_t sleepPc() override;
+    void whenSampled(std::function<void()> answer) override;
 
     // The display answered discovery: stop it and open the link.
     void onHostFound(const std::string& ip, int port);

@@ -1,6 +1,6 @@
-// Latency of every system probe on this machine, and of the sampling probes over fixture
-// machines with 1 and 20 network adapters (goals: under 1 ms median for reads, under 350 ms
-// for a sampling request whatever the number of adapters).
+// Latency of every system probe on this machine (goal: under 1 ms median), and the cost of one
+// reading of the sampler's counters on this machine and on fixture machines with 1 and 20
+// network adapters (the sampler takes two readings per window while a display is linked).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -28,14 +28,6 @@ void realMachine(benchmark::State& state)
         ->Unit(benchmark::kMicrosecond)                                                                 \
         ->Repetitions(5)                                                                                \
         ->ReportAggregatesOnly(true)
-#define SAMPLING_PROBE(name)                                                                            \
-    BENCHMARK_TEMPLATE(realMachine, &SystemProbes::name)                                               \
-        ->Name("real/" #name)                                                                           \
-        ->Unit(benchmark::kMillisecond)                                                                 \
-        ->Iterations(3)                                                                                 \
-        ->Repetitions(3)                                                                                \
-        ->ReportAggregatesOnly(true)
-
 READ_PROBE(accentColor);
 READ_PROBE(productId);
 READ_PROBE(osVersion);
@@ -49,9 +41,14 @@ READ_PROBE(diskSize);
 READ_PROBE(diskUsage);
 READ_PROBE(macAddress);
 READ_PROBE(dnsServers);
-SAMPLING_PROBE(cpuUsage);
-SAMPLING_PROBE(netReceiveRate);
-SAMPLING_PROBE(netSendRate);
+
+void realCounters(benchmark::State& state)
+{
+    const platform::SystemContext context;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readCounters(context));
+}
+BENCHMARK(realCounters)->Name("real/readCounters")->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // A machine whose /proc/net/dev lists the given number of adapters besides loopback.
 class AdapterFixture
@@ -88,18 +85,17 @@ private:
 void fixtureAdapters(benchmark::State& state)
 {
     const AdapterFixture fixture(int(state.range(0)));
-    SystemProbes probes(fixture.context());
+    const platform::SystemContext context = fixture.context();
     for (auto _ : state)
-        benchmark::DoNotOptimize(probes.netReceiveRate());
+        benchmark::DoNotOptimize(readCounters(context));
 }
 BENCHMARK(fixtureAdapters)
-    ->Name("fixture/netReceiveRate")
+    ->Name("fixture/readCounters")
     ->ArgName("adapters")
     ->Arg(1)
     ->Arg(20)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->Repetitions(3)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 } // namespace

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cctype>
-#include <chrono>
 #include <net/if.h>
-#include <unordered_map>
 
 #include "textfiles.h"
 
@@ -79,39 +77,6 @@ std::vector<InterfaceTraffic> readInterfaceTraffic(const SystemContext& context)
             interfaces.push_back({name, *received, *sent});
     }
     return interfaces;
-}
-
-std::optional<TrafficRates> sampleTrafficRates(const SystemContext& context)
-{
-    const auto before = readInterfaceTraffic(context);
-    if (before.empty())
-        return std::nullopt;
-    const auto started = std::chrono::steady_clock::now();
-    context.wait();
-    const auto elapsed = std::chrono::steady_clock::now() - started;
-    const auto after = readInterfaceTraffic(context);
-
-    // Divide by the time that really passed when the wait overran the window.
-    const double seconds = std::max(std::chrono::duration<double>(context.sampleWindow).count(),
-                                    std::chrono::duration<double>(elapsed).count());
-    TrafficRates rates;
-    if (seconds <= 0)
-        return rates;
-    std::unordered_map<std::string, const InterfaceTraffic*> earlier;
-    for (const InterfaceTraffic& interface : before)
-        earlier.emplace(interface.name, &interface);
-    for (const InterfaceTraffic& interface : after) {
-        const auto found = earlier.find(interface.name);
-        if (found == earlier.end())
-            continue;
-        const InterfaceTraffic& old = *found->second;
-        // A counter that wrapped or was reset counts as no traffic.
-        if (interface.receivedBytes > old.receivedBytes)
-            rates.receivedBytesPerSecond += double(interface.receivedBytes - old.receivedBytes) / seconds;
-        if (interface.sentBytes > old.sentBytes)
-            rates.sentBytesPerSecond += double(interface.sentBytes - old.sentBytes) / seconds;
-    }
-    return rates;
 }
 
 std::vector<InterfaceState> networkInterfaces(const SystemContext& context)

@@ -1,16 +1,21 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
+#include <mutex>
 #include <stdexcept>
+#include <vector>
 
 #include "IZentorAssistant.h"
 
-// Answers every request with a fixed value; can be told to throw instead.
+// Answers every request with a fixed value; can be told to throw instead, or to hold the
+// answers for sampled figures until released.
 class FixedAssistant : public IZentorAssistant {
 public:
     int accent = 0x11223344;
     QString text = QStringLiteral("fixed");
     std::atomic<bool> failing{false};
+    std::atomic<bool> holdSampled{false};
     std::atomic<int> calls{0};
 
     int accentColor() override { return check(accent); }
@@ -31,7 +36,39 @@ public:
     int netSendRate() override { return check(2000); }
     std::uint8_t sleepPc() override { return check(std::uint8_t(0)); }
 
+    void whenSampled(std::function<void()> answer) override
+    {
+        {
+            std::lock_guard lock(_heldLock);
+            if (holdSampled) {
+                _held.push_back(std::move(answer));
+                return;
+            }
+        }
+        answer();
+    }
+    std::size_t heldCount()
+    {
+        std::lock_guard lock(_heldLock);
+        return _held.size();
+    }
+    // Runs the held answers in the order they came, on the calling thread.
+    void releaseSampled()
+    {
+        std::vector<std::function<void()>> held;
+        {
+            std::lock_guard lock(_heldLock);
+            held.swap(_held);
+            holdSampled = false;
+        }
+        for (auto& answer : held)
+            answer();
+    }
+
 private:
+    std::mutex _heldLock;
+    std::vector<std::function<void()>> _held;
+
     template <typename T> T check(T value)
     {
         ++calls;

@@ -109,6 +109,52 @@ TEST_F(LinkTest, EveryRequestIsAnsweredWithItsReply)
     EXPECT_EQ(replies.back()->fullCmd().size(), 13);
 }
 
+TEST_F(LinkTest, SampledFiguresDoNotHoldUpTheRequestsBehindThem)
+{
+    assistant.holdSampled = true;
+    connect();
+    // A dashboard polling load and traffic, then a tap on a tile and two more requests.
+    display.sendTcp(frameOf(GetCpuUsage) + frameOf(GetNetSendRate) + frameOf(GetNetReceiveRate) + frameOf(GetCpuUsage) +
+                    frameOf(OpenApp, "Calc") + frameOf(GetCpuName) + frameOf(SleepPc));
+    ASSERT_TRUE(waitReceived(3));
+    auto replies = received();
+    ASSERT_EQ(replies.size(), 3u);
+    EXPECT_EQ(replies[0]->code(), OpenAppReply);
+    EXPECT_EQ(replies[1]->code(), GetCpuNameReply);
+    EXPECT_EQ(replies[2]->code(), SleepPcReply);
+    EXPECT_EQ(assistant.heldCount(), 4u);
+
+    // Once the figures are there, the held requests are answered in the order they came.
+    assistant.releaseSampled();
+    ASSERT_TRUE(waitReceived(7));
+    replies = received();
+    const std::vector<std::uint16_t> expected = {GetCpuUsageReply, GetNetSendRateReply, GetNetReceiveRateReply,
+                                                 GetCpuUsageReply};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(replies[3 + i]->code(), expected[i]) << i;
+        EXPECT_EQ(replies[3 + i]->status(), 0);
+    }
+    EXPECT_EQ(replies[3]->data(), toBigEndian32(42));
+    EXPECT_EQ(replies[4]->data(), toBigEndian32(2000));
+}
+
+TEST_F(LinkTest, DisconnectedCallbackFollowsTheLinkDown)
+{
+    // Shared with the callbacks, which the service may still call after an early return.
+    auto ups = std::make_shared<std::atomic<int>>(0);
+    auto downs = std::make_shared<std::atomic<int>>(0);
+    service.setConnectedCallback([ups] { ++*ups; });
+    service.setDisconnectedCallback([downs] { ++*downs; });
+    connect();
+    EXPECT_EQ(*downs, 0);
+    display.closeConnection();
+    ASSERT_TRUE(service.waitStateCount(IOService::Connected, 2));
+    EXPECT_EQ(*ups, 2);
+    EXPECT_EQ(*downs, 1);
+    service.stopAndWait();
+    EXPECT_EQ(*downs, 2);
+}
+
 TEST_F(LinkTest, AccentColourZeroIsAnsweredWithStatusOne)
 {
     assistant.accent = 0;

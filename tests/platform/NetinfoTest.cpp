@@ -34,16 +34,4 @@ TEST(ReadInterfaceTraffic, ParsesEveryAdapterButLoopback)
     EXPECT_EQ(traffic[1].sentBytes, 654321u);
 }
 
-TEST(SampleTrafficRates, NoValueWithoutAdaptersAndNoWait)
-{
-    FixtureTree tree;
-    platform::SystemContext context;
-    context.procRoot = tree.root("proc");
-    context.sysRoot = tree.root("sys");
-    bool waited = false;
-    context.waitBetweenSamples = [&](std::chrono::milliseconds) { waited = true; };
-    EXPECT_FALSE(platform::sampleTrafficRates(context));
-    EXPECT_FALSE(waited) << "nothing to sample, so no reason to hold up the reply";
-}
-
 } // namespace

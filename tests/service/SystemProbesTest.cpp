@@ -3,8 +3,10 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <chrono>
-#include <functional>
+#include <future>
+#include <memory>
 #include <vector>
 
 #include "FixtureTree.h"
@@ -14,15 +16,6 @@ using corvane::test::FixtureTree;
 using namespace std::chrono_literals;
 
 namespace {
-
-constexpr char kNetDevHeader[] =
-    "Inter-|   Receive                                                |  Transmit\n"
-    " face |bytes    packets errs drop fifo frame compressed multicast|bytes    packets errs drop fifo colls carrier compressed\n";
-
-QByteArray netDevLine(const QString& name, quint64 received, quint64 sent)
-{
-    return QStringLiteral("%1: %2 10 0 0 0 0 0 0 %3 10 0 0 0 0 0 0\n").arg(name).arg(received).arg(sent).toUtf8();
-}
 
 // A machine made of the fixture's folders; nothing is read from the real one.
 class ProbeFixture : public ::testing::Test
@@ -39,20 +32,38 @@ protected:
         c.desktopConfigFolder = tree.root("config");
         c.currentDesktop = "KDE";
         c.gsettingsProgram = tree.root("bin/gsettings");
-        c.waitBetweenSamples = [this](std::chrono::milliseconds window) {
-            waits.push_back(window);
-            if (betweenSamples)
-                betweenSamples();
-        };
         return c;
     }
 
     SystemProbes probes() const { return SystemProbes(context()); }
 
     FixtureTree tree;
-    mutable std::vector<std::chrono::milliseconds> waits;
-    std::function<void()> betweenSamples;
 };
+
+// Counters that step through the readings, then stay on the last one, so the figures of the
+// window they span hold still once it is complete.
+RollingSampler::Reader scripted(std::vector<CounterReading> readings)
+{
+    auto next = std::make_shared<std::size_t>(0);
+    return [readings = std::move(readings), next] { return readings[std::min((*next)++, readings.size() - 1)]; };
+}
+
+CounterReading reading(std::chrono::milliseconds at, std::uint64_t busy, std::uint64_t idle, std::uint64_t received,
+                       std::uint64_t sent)
+{
+    return {std::chrono::steady_clock::time_point(at), platform::ProcessorTimes{busy + idle, idle}, {{"eth0", received, sent}}};
+}
+
+// Starts sampling and waits until the first window is complete.
+::testing::AssertionResult firstWindow(RollingSampler& sampler)
+{
+    sampler.start();
+    auto ready = std::make_shared<std::promise<void>>();
+    sampler.whenReady([ready] { ready->set_value(); });
+    if (ready->get_future().wait_for(30s) != std::future_status::ready)
+        return ::testing::AssertionFailure() << "no complete window";
+    return ::testing::AssertionSuccess();
+}
 
 TEST_F(ProbeFixture, MemorySizeCountsInstalledMemory)
 {
@@ -288,46 +299,32 @@ TEST_F(ProbeFixture, MacAddressOfFirstRunningAdapter)
     EXPECT_EQ(probes().macAddress(), "02:FC:00:00:00:01") << "lowest interface index first";
 }
 
-TEST_F(ProbeFixture, NetworkRatesOverOneWindow)
+TEST(SampledProbes, AnswerTheLatestWindowInDisplayUnits)
 {
-    tree.write("proc/net/dev", QByteArray(kNetDevHeader) + netDevLine("    lo", 1000, 1000));
-    EXPECT_EQ(probes().netReceiveRate(), 0) << "loopback only";
-    EXPECT_EQ(probes().netSendRate(), 0);
-
-    // 20 adapters: each receives 3840 and sends 192 bytes during the 300 ms window.
-    auto netDev = [](quint64 received, quint64 sent, quint64 loopback) {
-        QByteArray text = QByteArray(kNetDevHeader) + netDevLine("    lo", loopback, loopback);
-        for (int i = 0; i < 20; ++i)
-            text += netDevLine(QStringLiteral("eth%1").arg(i), received + i, sent + i);
-        return text;
+    struct Case {
+        const char* name;
+        std::vector<CounterReading> readings;
+        int cpuUsage;
+        int netReceiveRate; // Kibit/s
+        int netSendRate;
     };
-    betweenSamples = [&] { tree.write("proc/net/dev", netDev(1'003'840, 500'192, 99'999'999)); };
-    waits.clear();
-    tree.write("proc/net/dev", netDev(1'000'000, 500'000, 0));
-    EXPECT_EQ(probes().netReceiveRate(), 2000) << "76800 B in 0.3 s = 2000 Kibit/s";
-    tree.write("proc/net/dev", netDev(1'000'000, 500'000, 0));
-    EXPECT_EQ(probes().netSendRate(), 100);
-    EXPECT_EQ(waits, (std::vector<std::chrono::milliseconds>{300ms, 300ms})) << "one window per request";
-
-    // Counters that went backwards (reset or wrapped) count as no traffic.
-    tree.write("proc/net/dev", netDev(1'000'000, 500'000, 0));
-    betweenSamples = [&] { tree.write("proc/net/dev", netDev(10, 10, 0)); };
-    EXPECT_EQ(probes().netReceiveRate(), 0);
-}
-
-TEST_F(ProbeFixture, CpuUsageOverOneWindow)
-{
-    tree.write("proc/stat", "cpu  100 0 100 700 100 0 0 0 0 0\ncpu0 50 0 50 350 50 0 0 0 0 0\n");
-    betweenSamples = [&] { tree.write("proc/stat", "cpu  160 0 140 780 120 0 0 0 0 0\n"); };
-    EXPECT_EQ(probes().cpuUsage(), 50) << "100 busy of 200 ticks; iowait counts as idle";
-    EXPECT_EQ(waits, std::vector<std::chrono::milliseconds>{300ms});
-
-    tree.write("proc/stat", "cpu  100 0 100 700 100 0 0 0 0 0\n");
-    betweenSamples = [&] { tree.write("proc/stat", "cpu  133 0 100 767 100 0 0 0 0 0\n"); };
-    EXPECT_EQ(probes().cpuUsage(), 33) << "truncated toward zero";
-
-    betweenSamples = {};
-    EXPECT_EQ(probes().cpuUsage(), 0) << "no time passed";
+    const Case cases[] = {
+        {"half busy; 76800 B received and 3840 B sent in 0.3 s",
+         {reading(0ms, 100, 700, 1'000'000, 500'000), reading(300ms, 200, 800, 1'076'800, 503'840)}, 50, 2000, 100},
+        {"truncated toward zero", {reading(0ms, 0, 0, 0, 0), reading(300ms, 1, 2, 1000, 0)}, 33, 26, 0},
+        {"no time and no traffic", {reading(0ms, 5, 5, 9, 9), reading(300ms, 5, 5, 9, 9)}, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SystemProbes probes({}, scripted(c.readings));
+        EXPECT_EQ(probes.cpuUsage(), 0) << "no window before sampling";
+        ASSERT_TRUE(firstWindow(probes.sampler()));
+        EXPECT_EQ(probes.cpuUsage(), c.cpuUsage);
+        EXPECT_EQ(probes.netReceiveRate(), c.netReceiveRate);
+        EXPECT_EQ(probes.netSendRate(), c.netSendRate);
+        probes.sampler().stop();
+        EXPECT_EQ(probes.cpuUsage(), 0) << "no figures from a link that is gone";
+    }
 }
 
 TEST_F(ProbeFixture, AccentColorInWindowsLayout)
@@ -407,6 +404,7 @@ QString firstModelName()
 TEST(SystemProbesOnThisMachine, GiveSaneValues)
 {
     SystemProbes probes;
+    ASSERT_TRUE(firstWindow(probes.sampler()));
     const int load = probes.cpuUsage();
     EXPECT_GE(load, 0);
     EXPECT_LE(load, 100);
