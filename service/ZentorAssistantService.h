@@ -63,6 +63,7 @@ public:
     AssistantHostFinder& hostFinder() { return _hostFinder; }
     IOService& ioService() { return _ioService; }
     StartMenuItemManager& itemManager() { return _itemManager; }
+    SystemProbes& probes() { return _probes; }
 
 private:
     StartMenuItemPtr findPackagedItem(const QString& name, const char* tag);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <future>
+#include <set>
 
 #include "BigEndian.h"
 #include "DebugCapture.h"
@@ -126,6 +127,32 @@ TEST_F(ServiceTest, FindsConnectsAnswersPublishesAndFallsBackToDiscovery)
     g_display->listen();
     g_display->setAnswerFindHost(true);
     ASSERT_TRUE(g_display->waitConnections(3));
+}
+
+TEST_F(ServiceTest, SamplesLoadAndTrafficOnlyWhileLinked)
+{
+    EXPECT_FALSE(service->probes().sampler().sampling()) << "no display, no sampling";
+    discoverAndConnect();
+    EXPECT_TRUE(service->probes().sampler().sampling());
+
+    CommandCell open(OpenApp);
+    open.setData(QByteArray("Calc"));
+    g_display->sendTcp(CommandCell(GetCpuUsage).fullCmd() + CommandCell(GetNetReceiveRate).fullCmd() +
+                       CommandCell(GetNetSendRate).fullCmd() + open.fullCmd());
+    ASSERT_TRUE(waitNonHeartbeat(4));
+    std::set<std::uint16_t> codes;
+    for (const auto& reply : nonHeartbeat()) {
+        codes.insert(reply->code());
+        EXPECT_EQ(reply->status(), 0);
+        if (reply->code() == GetCpuUsageReply)
+            EXPECT_LE(fromBigEndian32(reply->data().constData()), 100u);
+    }
+    EXPECT_EQ(codes, (std::set<std::uint16_t>{GetCpuUsageReply, GetNetReceiveRateReply, GetNetSendRateReply, OpenAppReply}));
+
+    // The display goes away: sampling ends with the link.
+    g_display->refuse();
+    g_display->closeConnection();
+    EXPECT_TRUE(corvane::test::waitFor([&] { return !service->probes().sampler().sampling(); }));
 }
 
 TEST_F(ServiceTest, SleepStartsTheSuspendCommand)
