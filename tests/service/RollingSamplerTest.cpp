@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "RollingSampler.h"
+#include "Waiting.h"
 
 using namespace std::chrono_literals;
 
@@ -88,9 +89,16 @@ TEST(RollingSampler, AnswersWaitForTheFirstWindowInOrderThenRunAtOnce)
     ASSERT_TRUE(sampler.latest());
     EXPECT_DOUBLE_EQ(sampler.latest()->processorBusyPercent, 50);
 
+    // Answers given while the waiting ones go out join them; after that, they run at once.
+    const auto caller = std::this_thread::get_id();
+    ASSERT_TRUE(corvane::test::waitFor([&] {
+        auto ranHere = std::make_shared<std::atomic<bool>>(false);
+        sampler.whenReady([ranHere, caller] { *ranHere = std::this_thread::get_id() == caller; });
+        return ranHere->load();
+    }));
     sampler.whenReady(answers.answer("third"));
     EXPECT_EQ(answers.names().back(), "third") << "answered at once";
-    EXPECT_EQ(answers.threads.back(), std::this_thread::get_id());
+    EXPECT_EQ(answers.threads.back(), caller);
 }
 
 TEST(RollingSampler, StopDropsWaitingAnswersAndARestartWaitsForAFreshWindow)

@@ -144,8 +144,9 @@ TEST_F(ServiceTest, SamplesLoadAndTrafficOnlyWhileLinked)
     for (const auto& reply : nonHeartbeat()) {
         codes.insert(reply->code());
         EXPECT_EQ(reply->status(), 0);
-        if (reply->code() == GetCpuUsageReply)
+        if (reply->code() == GetCpuUsageReply) {
             EXPECT_LE(fromBigEndian32(reply->data().constData()), 100u);
+        }
     }
     EXPECT_EQ(codes, (std::set<std::uint16_t>{GetCpuUsageReply, GetNetReceiveRateReply, GetNetSendRateReply, OpenAppReply}));
 
