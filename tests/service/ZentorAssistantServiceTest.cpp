@@ -133,7 +133,7 @@ TEST_F(ServiceTest, SamplesLoadAndTrafficOnlyWhileLinked)
 {
     EXPECT_FALSE(service->probes().sampler().sampling()) << "no display, no sampling";
     discoverAndConnect();
-    EXPECT_TRUE(service->probes().sampler().sampling());
+    EXPECT_TRUE(corvane::test::waitFor([&] { return service->probes().sampler().sampling(); }));
 
     CommandCell open(OpenApp);
     open.setData(QByteArray("Calc"));
