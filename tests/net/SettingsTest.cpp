@@ -117,7 +117,7 @@ TEST_F(SettingsFiles, MacIsStoredAtOnceAndReadBack)
         EXPECT_EQ(mac.mac(), "0:17:34:51:68:85");
         // Synced before setMac returns, not at destruction.
         QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
         EXPECT_THAT(file.readAll().toStdString(), testing::HasSubstr("[server]\nbroadcast_mac=0:17:34:51:68:85"));
     }
     EXPECT_EQ(SettingMac(path).mac(), "0:17:34:51:68:85");
