@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdio>
+#include <optional>
+
 class LocalConfig;
 class QApplication;
 class QWidget;
@@ -9,6 +12,21 @@ namespace Startup {
 
 // Set to 1 at start-up; logged here and by the main window.
 extern int g_supportM40Device;
+
+// --help and --version: the text on out and the exit code, before anything else is touched (no
+// file, no display). Any other argument is left to the toolkit; nothing is returned then.
+std::optional<int> answerCommandLine(int argc, char** argv, std::FILE* out);
+
+// Whether the toolkit's platform (-platform, else QT_QPA_PLATFORM, else the X display) has a
+// display server to reach, judged from the environment alone.
+bool displayServerNamed(int argc, char** argv);
+
+// The one line said on stderr when no display server can be reached.
+extern const char* const kNoDisplayServerLine;
+
+// Windows and fonts follow the desktop's scale (logical sizes stay as laid out); before the
+// application object exists.
+void followDesktopScale();
 
 // Locale codec, application name and font, text scaling, version string.
 void prepareToolkit(const char* buildDate);
