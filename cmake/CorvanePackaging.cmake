@@ -63,7 +63,8 @@ notification area.
 The package also holds corvane-display-sim, a simulated display that lets a
 technician check the program on one PC.")
 set(CPACK_PACKAGE_VERSION ${CORVANE_VERSION})
-set(CPACK_STRIP_FILES ON)
+# CPack splits the debug symbols off into corvane-assistant-dbgsym_<version>_<arch>.ddeb and strips
+# the binaries it ships.
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_GENERATOR DEB)
