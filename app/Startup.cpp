@@ -12,7 +12,6 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <cstring>
 
 #include "AppVersion.h"
@@ -117,8 +116,6 @@ void followDesktopScale()
 {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-    // 150 % stays 150 %, not rounded to 200 %.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
 
 void prepareToolkit(const char* buildDate)
