@@ -9,9 +9,6 @@
 #include <QTranslator>
 #include <QWidget>
 
-#include <QByteArray>
-#include <QDir>
-#include <QFileInfo>
 #include <cstring>
 
 #include "AppVersion.h"
@@ -27,8 +24,8 @@ namespace Startup {
 int g_supportM40Device = 0;
 
 const char* const kNoDisplayServerLine =
-    "corvane-assistant: no display server to show the window on (set DISPLAY or WAYLAND_DISPLAY, "
-    "or start it in a desktop session)\n";
+    "corvane-assistant: no display server to show the window on (DISPLAY or WAYLAND_DISPLAY is "
+    "unset or cannot be reached; start it in a desktop session)\n";
 
 namespace {
 const char* const kHelpText =
@@ -43,32 +40,6 @@ const char* const kHelpText =
     "Settings: settings.ini in $CORVANE_APP_DIR, else /etc/corvane-assistant for the installed\n"
     "program. Favourites and logs: $XDG_DATA_HOME/Corvane assistant/Settings.\n";
 
-// The text of an option that takes a value, in "-name value", "--name value" or "-name=value".
-QByteArray optionValue(int argc, char** argv, const char* name)
-{
-    for (int i = 1; i < argc; ++i) {
-        const char* arg = argv[i];
-        if (arg[0] != '-')
-            continue;
-        arg += arg[1] == '-' ? 2 : 1;
-        const std::size_t length = std::strlen(name);
-        if (std::strncmp(arg, name, length) != 0)
-            continue;
-        if (arg[length] == '=')
-            return QByteArray(arg + length + 1);
-        if (arg[length] == '\0' && i + 1 < argc)
-            return QByteArray(argv[i + 1]);
-    }
-    return {};
-}
-
-bool waylandReachable()
-{
-    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return true;
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    return !runtime.isEmpty() && QFileInfo::exists(runtime + "/wayland-0");
-}
 } // namespace
 
 std::optional<int> answerCommandLine(int argc, char** argv, std::FILE* out)
@@ -86,30 +57,6 @@ std::optional<int> answerCommandLine(int argc, char** argv, std::FILE* out)
         }
     }
     return std::nullopt;
-}
-
-bool displayServerNamed(int argc, char** argv)
-{
-    QByteArray platforms = optionValue(argc, argv, "platform");
-    if (platforms.isEmpty())
-        platforms = qgetenv("QT_QPA_PLATFORM");
-    if (platforms.isEmpty())
-        platforms = "xcb";
-    const bool xDisplay = !qEnvironmentVariableIsEmpty("DISPLAY") || !optionValue(argc, argv, "display").isEmpty();
-    // A list such as "wayland;xcb" is tried in order: one reachable entry is enough.
-    for (const QByteArray& entry : platforms.split(';')) {
-        const QByteArray name = entry.split(':').first().trimmed();
-        if (name == "xcb") {
-            if (xDisplay)
-                return true;
-        } else if (name.startsWith("wayland")) {
-            if (waylandReachable())
-                return true;
-        } else if (!name.isEmpty()) {
-            return true; // offscreen, minimal, vnc, framebuffers: no display server needed
-        }
-    }
-    return false;
 }
 
 void followDesktopScale()

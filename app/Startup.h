@@ -17,11 +17,7 @@ extern int g_supportM40Device;
 // file, no display). Any other argument is left to the toolkit; nothing is returned then.
 std::optional<int> answerCommandLine(int argc, char** argv, std::FILE* out);
 
-// Whether the toolkit's platform (-platform, else QT_QPA_PLATFORM, else the X display) has a
-// display server to reach, judged from the environment alone.
-bool displayServerNamed(int argc, char** argv);
-
-// The one line said on stderr when no display server can be reached.
+// The one line said on stderr when the toolkit finds no display server to open windows on.
 extern const char* const kNoDisplayServerLine;
 
 // Windows and fonts follow the desktop's scale (logical sizes stay as laid out); before the

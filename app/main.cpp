@@ -10,8 +10,9 @@
 #include "Startup.h"
 
 namespace {
-// While the application object is made, a display server that is named but cannot be reached
-// makes the toolkit give up: say so in one line and end with 1 instead of aborting.
+// While the application object is made, the only fatal message is the toolkit's finding no
+// display server (none named, or one that cannot be reached): say so in one line and end with 1
+// instead of aborting. The toolkit's own explanation stays in the diagnostic log.
 void startupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     fileMessageHandler(type, context, message);
@@ -26,10 +27,6 @@ int main(int argc, char* argv[])
 {
     if (const auto exitCode = Startup::answerCommandLine(argc, argv, stdout))
         return *exitCode;
-    if (!Startup::displayServerNamed(argc, argv)) {
-        std::fputs(Startup::kNoDisplayServerLine, stderr);
-        return 1;
-    }
 
     qInstallMessageHandler(startupMessageHandler);
     Startup::followDesktopScale();

@@ -1,7 +1,5 @@
 #include <QApplication>
-#include <QFile>
 #include <QFontInfo>
-#include <QTemporaryDir>
 #include <QLabel>
 #include <QTextCodec>
 #include <cstdio>
@@ -58,28 +56,6 @@ Answer answer(std::vector<const char*> arguments)
     return {exitCode, text};
 }
 
-// Sets (or with nullptr removes) environment variables for one scope.
-class Environment {
-public:
-    Environment(std::initializer_list<std::pair<const char*, const char*>> values)
-    {
-        for (const auto& [name, value] : values) {
-            _saved.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
-            if (value)
-                qputenv(name, value);
-            else
-                qunsetenv(name);
-        }
-    }
-    ~Environment()
-    {
-        for (const auto& [name, value] : _saved)
-            value ? qputenv(name, *value) : qunsetenv(name);
-    }
-
-private:
-    std::vector<std::pair<const char*, std::optional<QByteArray>>> _saved;
-};
 } // namespace
 
 TEST(CommandLine, HelpAndVersionAnswerAndEverythingElseGoesToTheToolkit)
@@ -99,45 +75,6 @@ TEST(CommandLine, HelpAndVersionAnswerAndEverythingElseGoesToTheToolkit)
         const Answer none = answer(arguments);
         EXPECT_FALSE(none.exitCode.has_value());
         EXPECT_EQ(none.output, "");
-    }
-}
-
-TEST(CommandLine, DisplayServerIsJudgedForTheChosenPlatform)
-{
-    QTemporaryDir runtime;
-    QFile(runtime.path() + "/wayland-0").open(QIODevice::WriteOnly);
-    struct Case {
-        const char* what;
-        std::vector<const char*> arguments;
-        const char* platform;
-        const char* display;
-        const char* wayland;
-        const char* runtimeDir;
-        bool named;
-    };
-    const QByteArray socketDir = runtime.path().toUtf8();
-    const Case cases[] = {
-        {"no display at all", {}, nullptr, nullptr, nullptr, nullptr, false},
-        {"an X display", {}, nullptr, ":0", nullptr, nullptr, true},
-        {"an empty DISPLAY", {}, nullptr, "", nullptr, nullptr, false},
-        {"the display option", {"-display", ":1"}, nullptr, nullptr, nullptr, nullptr, true},
-        {"offscreen needs none", {}, "offscreen", nullptr, nullptr, nullptr, true},
-        {"offscreen on the command line", {"-platform", "offscreen"}, "xcb", nullptr, nullptr, nullptr, true},
-        {"xcb without a display", {}, "xcb", nullptr, nullptr, nullptr, false},
-        {"wayland by its variable", {}, "wayland", nullptr, "wayland-1", nullptr, true},
-        {"wayland by its default socket", {}, "wayland", nullptr, nullptr, socketDir.constData(), true},
-        {"wayland with neither", {}, "wayland", ":0", nullptr, nullptr, false},
-        {"a list falls back", {}, "wayland;xcb", ":0", nullptr, nullptr, true},
-    };
-    for (const Case& c : cases) {
-        Environment env{{"QT_QPA_PLATFORM", c.platform},
-                        {"DISPLAY", c.display},
-                        {"WAYLAND_DISPLAY", c.wayland},
-                        {"XDG_RUNTIME_DIR", c.runtimeDir}};
-        std::vector<const char*> arguments = c.arguments;
-        arguments.insert(arguments.begin(), "corvane-assistant");
-        EXPECT_EQ(Startup::displayServerNamed(int(arguments.size()), const_cast<char**>(arguments.data())), c.named)
-            << c.what;
     }
 }
 
