@@ -22,9 +22,11 @@ LocalConfig::LocalConfig()
 {
 }
 
-LocalConfig::LocalConfig(QString configDatPath, std::function<QString()> dataFolder)
+LocalConfig::LocalConfig(QString configDatPath, std::function<QString()> dataFolder,
+                         std::function<int()> systemLanguage)
     : _configDatPath(std::move(configDatPath))
     , _dataFolder(std::move(dataFolder))
+    , _systemLanguage(std::move(systemLanguage))
 {
 }
 
@@ -44,21 +46,24 @@ void LocalConfig::ReadConfig()
     if (!QFile::exists(_configDatPath)) {
         _comNo = 1;
         _baudRate = 115200;
-        _languageCode = 1;
+        _languageNamed = false;
+        _languageCode = _systemLanguage();
         return;
     }
     QSettings settings(_configDatPath, QSettings::IniFormat);
     settings.setIniCodec("System");
     _comNo = intValue(settings, "COMMON/comno", 1);
     _baudRate = intValue(settings, "COMMON/baud", 115200);
-    _languageCode = intValue(settings, "LANGUAGE/Langtype", _languageCode);
+    const int named = intValue(settings, "LANGUAGE/Langtype", 0);
+    _languageNamed = named != 0;
+    _languageCode = _languageNamed ? named : _systemLanguage();
     qDebug() << "get_curlang" << _languageCode;
     logPrintf("ReadConfig", 6, "  comNo(%d), baudRate(%d),get_curlang(%d)", _comNo, _baudRate, _languageCode);
 }
 
 void LocalConfig::WriteToConfig()
 {
-    if (_languageCode < 2)
+    if (!_languageNamed || _languageCode < 2)
         return;
     const QString path = configTxtPath();
     if (!QFile::exists(path)) {
@@ -92,7 +97,7 @@ void LocalConfig::ReadGet_curlang()
 {
     const QString path = configTxtPath();
     if (!QFile::exists(path)) {
-        _languageCode = 1;
+        _languageCode = _languageNamed ? 1 : _systemLanguage();
         return;
     }
     QSettings settings(path, QSettings::IniFormat);

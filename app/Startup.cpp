@@ -9,7 +9,10 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <cstring>
+
 #include "AppVersion.h"
+#include "CorvaneVersion.h"
 #include "FontScaleRatio.h"
 #include "LanguageTable.h"
 #include "LocalConfig.h"
@@ -19,6 +22,48 @@
 namespace Startup {
 
 int g_supportM40Device = 0;
+
+const char* const kNoDisplayServerLine =
+    "corvane-assistant: no display server to show the window on (DISPLAY or WAYLAND_DISPLAY is "
+    "unset or cannot be reached; start it in a desktop session)\n";
+
+namespace {
+const char* const kHelpText =
+    "Usage: %s [OPTION]\n"
+    "Links this PC with an interactive display: publishes your favourite programs to the display's\n"
+    "launcher, opens them when they are tapped there and answers the display's requests.\n"
+    "It starts in the notification area; starting it again shows the running copy's window.\n"
+    "\n"
+    "  -h, --help     show this help and exit\n"
+    "  -v, --version  show the version and exit\n"
+    "\n"
+    "Settings: settings.ini in $CORVANE_APP_DIR, else /etc/corvane-assistant for the installed\n"
+    "program. Favourites and logs: $XDG_DATA_HOME/Corvane assistant/Settings.\n";
+
+} // namespace
+
+std::optional<int> answerCommandLine(int argc, char** argv, std::FILE* out)
+{
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
+            const char* slash = argc > 0 && argv[0] ? std::strrchr(argv[0], '/') : nullptr;
+            std::fprintf(out, kHelpText, slash ? slash + 1 : (argc > 0 && argv[0] ? argv[0] : "corvane-assistant"));
+            return 0;
+        }
+        if (std::strcmp(arg, "--version") == 0 || std::strcmp(arg, "-v") == 0) {
+            std::fprintf(out, "Corvane assistant %s\n", CORVANE_VERSION);
+            return 0;
+        }
+    }
+    return std::nullopt;
+}
+
+void followDesktopScale()
+{
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+}
 
 void prepareToolkit(const char* buildDate)
 {

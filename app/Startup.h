@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdio>
+#include <optional>
+
 class LocalConfig;
 class QApplication;
 class QWidget;
@@ -9,6 +12,17 @@ namespace Startup {
 
 // Set to 1 at start-up; logged here and by the main window.
 extern int g_supportM40Device;
+
+// --help and --version: the text on out and the exit code, before anything else is touched (no
+// file, no display). Any other argument is left to the toolkit; nothing is returned then.
+std::optional<int> answerCommandLine(int argc, char** argv, std::FILE* out);
+
+// The one line said on stderr when the toolkit finds no display server to open windows on.
+extern const char* const kNoDisplayServerLine;
+
+// Windows and fonts follow the desktop's scale (logical sizes stay as laid out); before the
+// application object exists.
+void followDesktopScale();
 
 // Locale codec, application name and font, text scaling, version string.
 void prepareToolkit(const char* buildDate);

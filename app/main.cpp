@@ -1,16 +1,38 @@
 #include <QApplication>
 #include <QDebug>
+#include <cstdio>
+#include <cstdlib>
 
+#include "CorvaneVersion.h"
 #include "Logging.h"
 #include "MainDialog.h"
 #include "SingleInstanceGuard.h"
 #include "Startup.h"
 
+namespace {
+// While the application object is made, the only fatal message is the toolkit's finding no
+// display server (none named, or one that cannot be reached): say so in one line and end with 1
+// instead of aborting. The toolkit's own explanation stays in the diagnostic log.
+void startupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    fileMessageHandler(type, context, message);
+    if (type == QtFatalMsg) {
+        std::fputs(Startup::kNoDisplayServerLine, stderr);
+        std::_Exit(1);
+    }
+}
+} // namespace
+
 int main(int argc, char* argv[])
 {
-    qInstallMessageHandler(fileMessageHandler);
+    if (const auto exitCode = Startup::answerCommandLine(argc, argv, stdout))
+        return *exitCode;
+
+    qInstallMessageHandler(startupMessageHandler);
+    Startup::followDesktopScale();
     QApplication app(argc, argv);
-    Startup::prepareToolkit(__DATE__);
+    qInstallMessageHandler(fileMessageHandler);
+    Startup::prepareToolkit(CORVANE_BUILD_DATE);
 
     SingleInstanceGuard instance(QApplication::applicationName());
     if (instance.anotherCopyRuns()) {

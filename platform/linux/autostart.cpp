@@ -51,13 +51,17 @@ AutostartResult registerAutostart(const std::string& applicationName, const std:
     }
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return AutostartResult::Failed;
+    // A user who switched the entry off (Hidden=true, or the enabled key set to false) keeps it
+    // off: only a new entry is enabled, and the other keys of an existing one stay as they are.
+    const bool fresh = !QFileInfo::exists(path);
     KDesktopFile entry(path);
     KConfigGroup group = entry.desktopGroup();
     group.writeEntry("Type", "Application");
     group.writeEntry("Name", QString::fromStdString(applicationName));
     group.writeEntry("Exec", exec);
     group.writeEntry("Terminal", false);
-    group.writeEntry("X-GNOME-Autostart-enabled", true);
+    if (fresh)
+        group.writeEntry("X-GNOME-Autostart-enabled", true);
     return entry.sync() ? AutostartResult::Written : AutostartResult::Failed;
 }
 

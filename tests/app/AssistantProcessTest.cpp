@@ -1,8 +1,10 @@
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <functional>
@@ -62,6 +64,49 @@ public:
 private:
     QTemporaryDir _dir;
 };
+
+// Every file below folder, with its size, so a test can see that nothing was written.
+QStringList filesBelow(const QString& folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        files << it.filePath() + ' ' + QString::number(it.fileInfo().size());
+    }
+    files.sort();
+    return files;
+}
+
+struct Outcome {
+    bool finished = false;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs the program to its end in world, without any display server unless extra names one.
+Outcome runWithoutDisplay(const UserWorld& world, const QStringList& arguments,
+                          std::initializer_list<std::pair<const char*, const char*>> extra = {})
+{
+    QProcessEnvironment env = world.environment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(name);
+    for (const auto& [name, value] : extra)
+        env.insert(name, value);
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(world.path("cwd"));
+    process.start(CORVANE_ASSISTANT_PATH, arguments);
+    Outcome outcome;
+    outcome.finished = process.waitForFinished(60000);
+    outcome.status = process.exitStatus();
+    outcome.exitCode = process.exitCode();
+    outcome.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    outcome.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return outcome;
+}
 
 void stop(QProcess& process)
 {
@@ -132,4 +177,44 @@ TEST(AssistantProcess, UnusableDataFolderDegradesToThePrivateTemporaryFolder)
     EXPECT_TRUE(readTextFile(fallback + "/zrx_log.txt").contains("cannot be created"));
     EXPECT_EQ(process->state(), QProcess::Running);
     stop(*process);
+}
+
+TEST(AssistantProcess, HelpAndVersionAnswerWithoutADisplayAndTouchNothing)
+{
+    UserWorld world;
+    const QStringList before = filesBelow(world.path(""));
+    const Outcome help = runWithoutDisplay(world, {"--help"});
+    ASSERT_TRUE(help.finished);
+    EXPECT_EQ(help.status, QProcess::NormalExit);
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.startsWith("Usage: assistant [OPTION]\n")) << help.out.toStdString();
+    EXPECT_EQ(help.err, "");
+
+    const Outcome version = runWithoutDisplay(world, {"--version"});
+    ASSERT_TRUE(version.finished);
+    EXPECT_EQ(version.status, QProcess::NormalExit);
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(version.out.contains(QRegularExpression(R"(^Corvane assistant 2\.\d\d\.\d\d\.\d\d\n$)")))
+        << version.out.toStdString();
+    EXPECT_EQ(filesBelow(world.path("")), before);
+}
+
+TEST(AssistantProcess, WithoutADisplayServerSaysSoInOneLineAndEndsWithOne)
+{
+    UserWorld world;
+    struct Case {
+        const char* what;
+        std::initializer_list<std::pair<const char*, const char*>> environment;
+    };
+    // The second display is named but nothing listens there (a fresh network namespace).
+    const Case cases[] = {{"none named", {}}, {"named but unreachable", {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":97"}}}};
+    for (const Case& c : cases) {
+        const Outcome outcome = runWithoutDisplay(world, {}, c.environment);
+        ASSERT_TRUE(outcome.finished) << c.what;
+        EXPECT_EQ(outcome.status, QProcess::NormalExit) << c.what;
+        EXPECT_EQ(outcome.exitCode, 1) << c.what;
+        EXPECT_EQ(outcome.err.count('\n'), 1) << c.what << ": " << outcome.err.toStdString();
+        EXPECT_TRUE(outcome.err.startsWith("corvane-assistant: no display server")) << c.what;
+        EXPECT_EQ(outcome.out, "") << c.what;
+    }
 }

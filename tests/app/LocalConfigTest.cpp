@@ -21,9 +21,10 @@ public:
     QString dat() const { return _dir.path() + "/Settings/Config/config.dat"; }
     QString data() const { return _dir.path() + "/data"; }
     QString txt() const { return data() + "/config.txt"; }
-    LocalConfig config() const
+    // On a desktop in systemLanguage (English unless a row says otherwise).
+    LocalConfig config(int systemLanguage = 1) const
     {
-        return LocalConfig(dat(), [folder = data()] { return folder; });
+        return LocalConfig(dat(), [folder = data()] { return folder; }, [systemLanguage] { return systemLanguage; });
     }
 
     static void write(const QString& path, std::string_view content)
@@ -87,6 +88,44 @@ TEST(LocalConfig, StartUpSequenceDecidesLanguageAndConfigTxt)
         if (row.txtBefore)
             ConfigFolder::write(folder.txt(), *row.txtBefore);
         LocalConfig config = folder.config();
+        Startup::readConfiguration(config);
+        EXPECT_EQ(config.languageCode(), row.language);
+        const auto after = ConfigFolder::read(folder.txt());
+        ASSERT_EQ(after.has_value(), row.txtAfter.has_value());
+        if (after) {
+            EXPECT_EQ(after->toStdString(), std::string(*row.txtAfter));
+        }
+    }
+}
+
+TEST(LocalConfig, DesktopLanguageDecidesWhenNoFileNamesOne)
+{
+    struct Row {
+        const char* what;
+        std::optional<std::string_view> dat;
+        std::optional<std::string_view> txtBefore;
+        int language;
+        std::optional<std::string_view> txtAfter;
+    };
+    const auto lang = [](std::string_view text) { return std::optional<std::string_view>(text); };
+    // The desktop speaks German (4).
+    const Row rows[] = {
+        {"nothing at all, and nothing is written", none, none, 4, none},
+        {"config.dat without the key", lang("[COMMON]\ncomno=3\n"), none, 4, none},
+        {"config.dat naming no language", lang("[LANGUAGE]\nLangtype=0\n"), none, 4, none},
+        {"config.dat naming English wins", lang("[LANGUAGE]\nLangtype=1\n"), none, 1, none},
+        {"config.dat naming French wins", lang("[LANGUAGE]\nLangtype=10\n"), none, 10,
+         lang("[LANGUAGE]\nLangtype=10\n")},
+        {"an earlier config.txt wins", none, lang("[LANGUAGE]\nLangtype=5\n"), 5, lang("[LANGUAGE]\nLangtype=5\n")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        ConfigFolder folder;
+        if (row.dat)
+            ConfigFolder::write(folder.dat(), *row.dat);
+        if (row.txtBefore)
+            ConfigFolder::write(folder.txt(), *row.txtBefore);
+        LocalConfig config = folder.config(4);
         Startup::readConfiguration(config);
         EXPECT_EQ(config.languageCode(), row.language);
         const auto after = ConfigFolder::read(folder.txt());

@@ -2,9 +2,13 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QTextCodec>
+#include <cstdio>
 #include <gmock/gmock.h>
+#include <string>
+#include <vector>
 
 #include "AppVersion.h"
+#include "CorvaneVersion.h"
 #include "FontScaleRatio.h"
 #include "Startup.h"
 
@@ -25,6 +29,53 @@ TEST(Version, ComesFromTheCompilerDateText)
     };
     for (const Case& c : cases)
         EXPECT_EQ(versionFromBuildDate(c.date), QByteArray(c.version)) << (c.date ? c.date : "null");
+}
+
+TEST(Version, ProgramAndPackageShareTheConfiguredVersion)
+{
+    // The About box shows the program's version without "-D"; the package carries CORVANE_VERSION.
+    EXPECT_EQ(versionFromBuildDate(CORVANE_BUILD_DATE), QByteArray(CORVANE_VERSION "-D"));
+    EXPECT_THAT(CORVANE_VERSION, testing::MatchesRegex(R"(2\.[0-9]{2}\.[01][0-9]\.[0-3][0-9])"));
+}
+
+namespace {
+struct Answer {
+    std::optional<int> exitCode;
+    std::string output;
+};
+
+Answer answer(std::vector<const char*> arguments)
+{
+    arguments.insert(arguments.begin(), "/usr/bin/corvane-assistant");
+    std::FILE* out = std::tmpfile();
+    const auto exitCode = Startup::answerCommandLine(int(arguments.size()), const_cast<char**>(arguments.data()), out);
+    std::string text(4096, '\0');
+    std::rewind(out);
+    text.resize(std::fread(text.data(), 1, text.size(), out));
+    std::fclose(out);
+    return {exitCode, text};
+}
+
+} // namespace
+
+TEST(CommandLine, HelpAndVersionAnswerAndEverythingElseGoesToTheToolkit)
+{
+    const Answer help = answer({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_THAT(help.output, testing::StartsWith("Usage: corvane-assistant [OPTION]\n"));
+    EXPECT_THAT(help.output, testing::HasSubstr("--version"));
+    EXPECT_EQ(answer({"-h"}).output, help.output);
+
+    const Answer version = answer({"-platform", "offscreen", "--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.output, "Corvane assistant " CORVANE_VERSION "\n");
+    EXPECT_EQ(answer({"-v"}).output, version.output);
+
+    for (const auto& arguments : {std::vector<const char*>{}, {"-platform", "offscreen"}, {"--reverse"}}) {
+        const Answer none = answer(arguments);
+        EXPECT_FALSE(none.exitCode.has_value());
+        EXPECT_EQ(none.output, "");
+    }
 }
 
 TEST(FontScaleRatio, SizesAreRoundedOrTruncatedByTheScale)

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <gmock/gmock.h>
@@ -47,6 +48,26 @@ TEST(LanguageTable, CodesOutsideTheTableLoadNothing)
         EXPECT_FALSE(loadLanguage(translator, code)) << code;
         EXPECT_TRUE(translator.isEmpty()) << code;
     }
+}
+
+TEST(LanguageTable, DesktopLocalesFindTheirCatalogue)
+{
+    struct Case {
+        const char* locale;
+        int code;
+    };
+    const Case cases[] = {
+        {"en_GB", 1},  {"en_US", 1},  {"es_MX", 2},  {"it_IT", 3},  {"de_DE", 4},  {"de_AT", 4},  {"fi_FI", 5},
+        {"da_DK", 6},  {"pl_PL", 7},  {"ru_RU", 8},  {"nl_BE", 9},  {"fr_CA", 10}, {"sv_SE", 11}, {"et_EE", 12},
+        {"lt_LT", 13}, {"sl_SI", 14}, {"cs_CZ", 15}, {"hu_HU", 16}, {"ro_RO", 17}, {"bg_BG", 18}, {"uk_UA", 19},
+        {"nb_NO", 20}, {"nn_NO", 20}, {"ca_ES", 21}, {"gl_ES", 23}, {"eu_ES", 24}, {"kk_KZ", 25}, {"lv_LV", 26},
+        {"hr_HR", 27}, {"sk_SK", 28}, {"zh_TW", 29}, {"zh_HK", 29}, {"zh_Hant_CN", 29}, {"th_TH", 30},
+        {"vi_VN", 31}, {"id_ID", 32},
+        // No catalogue: the caller falls back to English.
+        {"zh_CN", 0},  {"ja_JP", 0},  {"pt_BR", 0},  {"C", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(languageCodeForLocale(QLocale(c.locale)), c.code) << c.locale;
 }
 
 TEST(Catalogues, EveryCatalogueTranslatesEveryInterfaceText)

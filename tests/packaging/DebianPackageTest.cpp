@@ -9,6 +9,7 @@
 #include <functional>
 #include <gmock/gmock.h>
 
+#include "CorvaneVersion.h"
 #include "Waiting.h"
 #include "TestEnvironment.h"
 
@@ -75,8 +76,11 @@ TEST_F(DebianPackage, HoldsTheInstalledLayout)
                                 kPrivateLibDir + "/libshortcut_catalog.so",
                                 kPrivateLibDir + "/libpackaged_catalog.so",
                                 kPrivateLibDir + "/libicon_snapshot.so",
-                                kPrivateLibDir + "/display-sim",
+                                QStringLiteral("/usr/bin/corvane-display-sim"),
                                 QStringLiteral("/usr/share/applications/corvane-assistant.desktop"),
+                                QStringLiteral("/usr/share/doc/corvane-assistant/copyright"),
+                                QStringLiteral("/usr/share/man/man1/corvane-assistant.1.gz"),
+                                QStringLiteral("/usr/share/man/man1/corvane-display-sim.1.gz"),
                                 QStringLiteral("/etc/corvane-assistant/settings.ini")})
         EXPECT_TRUE(QFile::exists(root() + file)) << file.toStdString();
     EXPECT_TRUE(QFileInfo(root() + "/usr/bin/corvane-assistant").isExecutable());
@@ -94,6 +98,43 @@ TEST_F(DebianPackage, HoldsTheInstalledLayout)
     control.start("dpkg-deb", {"-I", s_deb, "conffiles"});
     ASSERT_TRUE(control.waitForFinished(60000));
     EXPECT_EQ(control.readAllStandardOutput().trimmed(), "/etc/corvane-assistant/settings.ini");
+}
+
+// Output of a tool that must succeed, or an empty text (the failure is recorded).
+QString output(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(120000)) << program.toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << ": " << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+TEST_F(DebianPackage, CarriesOneVersionStrippedBinariesAndValidMetadata)
+{
+    ASSERT_FALSE(s_deb.isEmpty());
+    EXPECT_EQ(output("dpkg-deb", {"-f", s_deb, "Version"}).trimmed(), CORVANE_VERSION);
+    const QString changelog = output("sh", {"-c", "gzip -dc \"$0\"",
+                                            root() + "/usr/share/doc/corvane-assistant/changelog.gz"});
+    EXPECT_TRUE(changelog.startsWith("corvane-assistant (" CORVANE_VERSION ") ")) << changelog.toStdString();
+
+    // Debug symbols live in their own package; what is shipped is stripped.
+    const QString debs = s_dir->path() + "/out";
+    EXPECT_TRUE(QFile::exists(debs + "/corvane-assistant-dbgsym_" CORVANE_VERSION "_" +
+                              output("dpkg-deb", {"-f", s_deb, "Architecture"}).trimmed() + ".ddeb"));
+    for (const QString& binary : {QStringLiteral("/usr/bin/corvane-assistant"), QStringLiteral("/usr/bin/corvane-display-sim"),
+                                  kPrivateLibDir + "/libshortcut_catalog.so"}) {
+        const QString sections = output("readelf", {"-S", "-W", root() + binary});
+        EXPECT_FALSE(sections.contains(".debug_info")) << binary.toStdString();
+        EXPECT_TRUE(sections.contains(".gnu_debuglink")) << binary.toStdString();
+    }
+
+    const QString metainfo = root() + "/usr/share/metainfo/com.corvane.assistant.metainfo.xml";
+    EXPECT_THAT(readTextFile(metainfo).toStdString(), testing::HasSubstr("<release version=\"" CORVANE_VERSION "\""));
+    output("appstreamcli", {"validate", "--no-net", metainfo});
+    // The manual pages open as manual pages, with this version.
+    const QString page = output("sh", {"-c", "gzip -dc \"$0\"", root() + "/usr/share/man/man1/corvane-assistant.1.gz"});
+    EXPECT_TRUE(page.contains(".TH CORVANE-ASSISTANT 1 \"\" \"Corvane assistant " CORVANE_VERSION "\""));
 }
 
 TEST_F(DebianPackage, InstalledProgramStartsWithItsOwnLibraries)

@@ -83,3 +83,26 @@ TEST_F(AutostartTest, UnwritableConfigFolderIsReportedNotFatal)
     qputenv("XDG_CONFIG_HOME", (_dir.path() + "/file/config").toUtf8());
     EXPECT_EQ(platform::registerAutostart("Corvane assistant", "/opt/corvane/assistant"), AutostartResult::Failed);
 }
+
+TEST_F(AutostartTest, EntryTheUserSwitchedOffStaysOffWhenRewritten)
+{
+    struct Case {
+        const char* line;
+    };
+    const Case cases[] = {{"Hidden=true"}, {"X-GNOME-Autostart-enabled=false"}};
+    for (const Case& c : cases) {
+        const QString path = QString::fromStdString(platform::autostartEntryPath());
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray("[Desktop Entry]\nType=Application\nName=Corvane assistant\nExec=/old/assistant\n") +
+                   c.line + "\n");
+        file.close();
+        // The program moved, so the entry is rewritten: the user's choice must survive that.
+        EXPECT_EQ(platform::registerAutostart("Corvane assistant", "/new/assistant"), AutostartResult::Written);
+        const std::string text = entryText().toStdString();
+        EXPECT_THAT(text, testing::HasSubstr("Exec=/new/assistant\n")) << c.line;
+        EXPECT_THAT(text, testing::HasSubstr(std::string(c.line) + "\n")) << c.line;
+        EXPECT_THAT(text, testing::Not(testing::HasSubstr("X-GNOME-Autostart-enabled=true"))) << c.line;
+    }
+}

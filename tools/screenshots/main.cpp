@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "AboutDialog.h"
+#include "CorvaneVersion.h"
 #include "HintDialog.h"
 #include "Logging.h"
 #include "MainDialog.h"
@@ -56,12 +57,13 @@ int main(int argc, char* argv[])
         return 2;
     }
     qInstallMessageHandler(fileMessageHandler);
+    Startup::followDesktopScale();
     QApplication app(argc, argv);
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const QString suffix = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     QDir().mkpath(folder);
 
-    Startup::prepareToolkit(__DATE__);
+    Startup::prepareToolkit(CORVANE_BUILD_DATE);
     Startup::loadConfigurationAndLanguage(app);
 
     MainDialog window;
