@@ -152,7 +152,7 @@ SerialPort::Result SerialPort::read(char* buffer, std::size_t capacity, std::chr
     if (got > 0)
         return {Status::Done, std::size_t(got), {}};
     if (got == 0)
-        return {Status::HangUp, 0, "end of file"};
+        return {Status::HangUp, 0, "hung up"};
     if (errno == EAGAIN || errno == EINTR)
         return (p.revents & POLLHUP) ? Result{Status::HangUp, 0, "hung up"} : Result{Status::Timeout, 0, {}};
     return failed(statusOf(errno), errno);
