@@ -153,6 +153,12 @@ void DropIntake::addDropped(const QString& path)
         FavouriteHints::show(_upload.window(), FavouriteHints::duplicateText(), -1);
         return;
     }
+    if (_store.isFull()) {
+        logPrintf(kTag, 6, "list full (%d), not added:(%s)", FavouritesStore::kMaxFavourites,
+                  utf8(favourite._filePath).constData());
+        FavouriteHints::show(_upload.window(), FavouriteHints::listFullText(FavouritesStore::kMaxFavourites), 2);
+        return;
+    }
 
     const bool empty = _store.size() == 0;
     const QByteArray name = utf8(favourite._fileName);

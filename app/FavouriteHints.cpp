@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QWidget>
+#include <set>
 
 #include "HintDialog.h"
 #include "centerOn.h"
@@ -18,6 +19,15 @@ void show(QWidget* window, const QString& text, int kind, int narrowBy)
     if (window)
         centerOn(hint, window);
     hint->show();
+}
+
+bool showOnce(Once which, QWidget* window, const QString& text)
+{
+    static std::set<Once> shown;
+    if (!shown.insert(which).second)
+        return false;
+    show(window, text, 2, 40);
+    return true;
 }
 
 QString duplicateText()
@@ -48,6 +58,31 @@ QString emptyCommandText()
 QString openFailedText(const QString& name)
 {
     return QCoreApplication::translate("MainDialog", "Excute %1 failed").arg(name);
+}
+
+QString listFullText(int limit)
+{
+    return QCoreApplication::translate("MainDialog", "The list holds at most %1 favourites. Remove one first.")
+        .arg(limit);
+}
+
+QString serialPortText(const QString& reason)
+{
+    return QCoreApplication::translate("MainDialog", "The serial port to the display cannot be used (%1). "
+                                                     "It is tried again every 10 seconds.")
+        .arg(reason);
+}
+
+QString recordsUnreadableText(const QString& path)
+{
+    return QCoreApplication::translate("MainDialog", "The favourites file %1 cannot be read. "
+                                                     "It is kept as it is and not saved over until the next start.")
+        .arg(path);
+}
+
+QString recordsNotSavedText(const QString& reason)
+{
+    return QCoreApplication::translate("MainDialog", "The favourites could not be saved (%1).").arg(reason);
 }
 
 } // namespace FavouriteHints

@@ -45,6 +45,7 @@ bool FavouritesCheck::isGone(const FavouriteInfo& f)
 
 void FavouritesCheck::checkdelectapp()
 {
+    bool removed = false;
     for (int i = 0; i < _store.size();) {
         const FavouriteInfo favourite = _store.at(i);
         logPrintf(kTag, 6, "all lnkpath: (%s)", favourite._filePath.toUtf8().constData());
@@ -64,8 +65,11 @@ void FavouritesCheck::checkdelectapp()
         }
         // The next entry has moved into position i.
         _store.removeAt(i);
-        _store.WriteRecords();
+        removed = true;
     }
+    // One save for the whole pass: many favourites may vanish at once (a removed drive).
+    if (removed)
+        _store.WriteRecords();
 }
 
 void FavouritesCheck::slot_TimerCheckdeleteapp()

@@ -2,15 +2,31 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
+#include <QPixmap>
 #include <QSaveFile>
 #include <QTextStream>
+#include <algorithm>
 #include <cmath>
 
 #include "Logging.h"
 #include "PUBComClass.h"
 #include "RecordLine.h"
 #include "paths.h"
+
+namespace {
+constexpr const char* kReadTag = "MainDialog::ReadRecords";
+constexpr const char* kWriteTag = "MainDialog::WriteRecords";
+
+// Faults of the favourites file go to both logs: the operation log may be the very thing
+// that cannot be written.
+void logFault(const char* tag, const QString& text)
+{
+    logPrintf(tag, 3, "%s", text.toUtf8().constData());
+    qWarning().noquote() << tag << text;
+}
+} // namespace
 
 FavouritesStore::FavouritesStore(QListWidget* list, QString recordsPath, double fontScale)
     : _list(list)
@@ -37,13 +53,14 @@ void FavouritesStore::ReadRecords(const IconMaker& iconOf)
 {
     const QString path = recordsPath();
     QFile file(path);
-    if (!file.exists()) {
+    if (!QFileInfo(path).exists()) {
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-            logPrintf("MainDialog::ReadRecords", 3, "+++++create \"Record.txt\" failed.");
+            logPrintf(kReadTag, 3, "+++++create \"Record.txt\" failed.");
         return;
     }
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        logPrintf("MainDialog::ReadRecords", 3, "+++++open \"Record.txt\" failed.");
+        logPrintf(kReadTag, 3, "+++++open \"Record.txt\" failed.");
+        markUnreadable(path, file.errorString());
         return;
     }
     QTextStream in(&file);
@@ -55,26 +72,86 @@ void FavouritesStore::ReadRecords(const IconMaker& iconOf)
         const std::optional<RecordFields> fields = parseRecordLine(line);
         if (!fields)
             continue;
+        if (isFull()) {
+            _leftOut.append(*fields);
+            continue;
+        }
         FavouriteInfo favourite{fields->fileName, fields->filePath, fields->fileTarget, QIcon()};
         if (iconOf)
             favourite._fileIcon = iconOf(favourite);
         append(favourite);
     }
+    if (file.error() != QFileDevice::NoError || in.status() != QTextStream::Ok)
+        markUnreadable(path, file.errorString());
+    if (!_leftOut.isEmpty())
+        logLeftOut(path);
+}
+
+void FavouritesStore::markUnreadable(const QString& path, const QString& reason)
+{
+    _unreadable = reason.isEmpty() ? QStringLiteral("read error") : reason;
+    logFault(kReadTag, QStringLiteral("(%1) cannot be read (%2); it is kept as it is and not saved over in this run")
+                           .arg(path, _unreadable));
+    reportProblem(Problem::Unreadable, path);
+}
+
+void FavouritesStore::logLeftOut(const QString& path) const
+{
+    logFault(kReadTag, QStringLiteral("(%1) holds %2 favourites; the list holds at most %3, so the last %4 are "
+                                      "not shown and stay in the file")
+                           .arg(path)
+                           .arg(_favourites.size() + _leftOut.size())
+                           .arg(kMaxFavourites)
+                           .arg(_leftOut.size()));
+    // Name the first few; a file of thousands would otherwise flood the logs.
+    constexpr int kNamed = 20;
+    for (int i = 0; i < std::min<int>(kNamed, _leftOut.size()); ++i)
+        logPrintf(kReadTag, 6, "not shown: (%s) (%s)", _leftOut[i].fileName.toUtf8().constData(),
+                  _leftOut[i].filePath.toUtf8().constData());
+    if (_leftOut.size() > kNamed)
+        logPrintf(kReadTag, 6, "not shown: %d more", int(_leftOut.size()) - kNamed);
+}
+
+void FavouritesStore::reportProblem(Problem problem, const QString& detail) const
+{
+    if (_onProblem)
+        _onProblem(problem, detail);
+}
+
+bool FavouritesStore::keepBackup(const QString& path) const
+{
+    if (!QFileInfo(path).isFile())
+        return true;
+    const QString backup = path + ".bak";
+    QFile::remove(backup);
+    QFile current(path);
+    if (current.copy(backup))
+        return true;
+    logFault(kWriteTag, QStringLiteral("backup (%1) not written: %2").arg(backup, current.errorString()));
+    return false;
 }
 
 bool FavouritesStore::WriteRecords()
 {
     const QString path = recordsPath();
     qDebug() << "WriteRecords()------>" << path;
-    if (!QFile::exists(path))
-        logPrintf("MainDialog::WriteRecords", 6, "+++++ \"Record.txt\" not exist.");
+    if (!_unreadable.isEmpty()) {
+        logFault(kWriteTag, QStringLiteral("(%1) not saved: it could not be read at start (%2) and is kept as it is")
+                                .arg(path, _unreadable));
+        reportProblem(Problem::Unreadable, path);
+        return false;
+    }
+    if (!QFileInfo(path).exists())
+        logPrintf(kWriteTag, 6, "+++++ \"Record.txt\" not exist.");
+    else
+        keepBackup(path);
 
     // A new file replaces the old one only once it is complete and on disk, so a crash
     // or power cut never leaves a half-written or empty list behind.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        logPrintf("MainDialog::WriteRecords", 3, "+++++open \"Record.txt\" failed.");
-        return false;
+        logPrintf(kWriteTag, 3, "+++++open \"Record.txt\" failed.");
+        return saveFailed(path, file.errorString());
     }
     QTextStream out(&file);
     out.setCodec("UTF-8");
@@ -84,13 +161,25 @@ bool FavouritesStore::WriteRecords()
         qDebug() << "FileName[" << i << "] :" << f._fileName;
         qDebug() << "FilePath[" << i << "] :" << f._filePath << f._fileTarget;
     }
+    for (int i = 0; i < _leftOut.size(); ++i)
+        out << formatRecordLine(_favourites.size() + i, _leftOut[i]) << '\n';
     out.flush();
-    if (out.status() != QTextStream::Ok || !file.commit()) {
-        logPrintf("MainDialog::WriteRecords", 3, "+++++write \"Record.txt\" failed.");
-        return false;
-    }
+    if (out.status() != QTextStream::Ok || !file.commit())
+        return saveFailed(path, file.errorString());
     qDebug() << "_commit(file.handle());";
     return true;
+}
+
+bool FavouritesStore::saveFailed(const QString& path, const QString& reason) const
+{
+    logFault(kWriteTag, QStringLiteral("+++++write \"Record.txt\" (%1) failed: %2").arg(path, reason));
+    reportProblem(Problem::NotSaved, reason);
+    return false;
+}
+
+int FavouritesStore::iconSide() const
+{
+    return _fontScale >= 3 ? 150 : 120;
 }
 
 QListWidgetItem* FavouritesStore::createListItem(const FavouriteInfo& favourite) const
@@ -101,7 +190,7 @@ QListWidgetItem* FavouritesStore::createListItem(const FavouriteInfo& favourite)
     if (_fontScale > 0)
         font.setPointSize(static_cast<int>(std::lround(11.0 / _fontScale)));
     item->setFont(font);
-    const int side = _fontScale >= 3 ? 150 : 120;
+    const int side = iconSide();
     item->setSizeHint(QSize(side, side));
     item->setForeground(Qt::white);
     item->setTextAlignment(Qt::AlignCenter);
@@ -110,11 +199,22 @@ QListWidgetItem* FavouritesStore::createListItem(const FavouriteInfo& favourite)
 
 void FavouritesStore::append(const FavouriteInfo& favourite, QListWidgetItem* item)
 {
-    _favourites.append(favourite);
-    if (_list)
-        _list->addItem(item ? item : createListItem(favourite));
-    else
+    FavouriteInfo held = favourite;
+    // A program's icon file may be drawn at 256 pixels or more; the list never shows more
+    // than its item size, and thousands of large pictures would fill the memory.
+    if (!held._fileIcon.isNull()) {
+        const QPixmap pixmap = held._fileIcon.pixmap(QSize(iconSide(), iconSide()));
+        if (!pixmap.isNull())
+            held._fileIcon = QIcon(pixmap);
+    }
+    _favourites.append(held);
+    if (!_list) {
         delete item;
+        return;
+    }
+    if (item)
+        item->setIcon(held._fileIcon);
+    _list->addItem(item ? item : createListItem(held));
 }
 
 void FavouritesStore::setIcon(int i, const QIcon& icon)

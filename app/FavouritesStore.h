@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "FavouriteInfo.h"
+#include "RecordLine.h"
 
 class QListWidget;
 class QListWidgetItem;
@@ -16,14 +17,30 @@ public:
     // Makes a favourite's icon from its stored fields when the file is read.
     using IconMaker = std::function<QIcon(const FavouriteInfo&)>;
 
+    // What the user is told about; detail: the path or the system's reason.
+    enum class Problem { Unreadable, NotSaved };
+    using ProblemHandler = std::function<void(Problem, const QString& detail)>;
+
+    // The most favourites a list holds: the display's launcher cannot show thousands, and each
+    // one costs an icon in memory. Entries of Records.txt beyond it are kept in the file.
+    static constexpr int kMaxFavourites = 200;
+
     // list: the window's list widget (not owned). recordsPath: empty for the data folder's
     // Records.txt. fontScale: the text scaling value used for the list items.
     explicit FavouritesStore(QListWidget* list, QString recordsPath = QString(), double fontScale = 1.0);
 
-    // Loads Records.txt (created empty when missing) and appends every entry to both.
+    void setProblemHandler(ProblemHandler handler) { _onProblem = std::move(handler); }
+
+    // Loads Records.txt (created empty when missing) and appends its first kMaxFavourites
+    // entries to both. A file that exists but cannot be read is never saved over in this run.
     void ReadRecords(const IconMaker& iconOf);
-    // Replaces Records.txt with the current entries in one atomic step; false on failure.
+    // Copies the file to Records.txt.bak, then replaces it with the current entries (and the
+    // ones beyond the limit) in one atomic step; false on failure, which is logged.
     bool WriteRecords();
+
+    bool isFull() const { return _favourites.size() >= kMaxFavourites; }
+    // Entries of the file that the list does not hold (beyond the limit).
+    int leftOutCount() const { return _leftOut.size(); }
 
     const QVector<FavouriteInfo>& g_appInfoVector() const { return _favourites; }
     QListWidget* listWidget() const { return _list; }
@@ -32,7 +49,8 @@ public:
 
     // The list row of a favourite: text, tool tip, icon, font and size as the window shows them.
     QListWidgetItem* createListItem(const FavouriteInfo& favourite) const;
-    // Appends the favourite and its row (made by createListItem when item is null).
+    // Appends the favourite and its row (made by createListItem when item is null). The icon
+    // is held at the size the list shows.
     void append(const FavouriteInfo& favourite, QListWidgetItem* item = nullptr);
     // Removes entry i and its row.
     void removeAt(int i);
@@ -49,8 +67,18 @@ public:
     static QString defaultRecordsPath();
 
 private:
+    void reportProblem(Problem problem, const QString& detail) const;
+    void markUnreadable(const QString& path, const QString& reason);
+    void logLeftOut(const QString& path) const;
+    bool saveFailed(const QString& path, const QString& reason) const;
+    bool keepBackup(const QString& path) const;
+    int iconSide() const;
+
     QListWidget* _list;
     QString _recordsPath;
     double _fontScale;
     QVector<FavouriteInfo> _favourites;
+    QVector<RecordFields> _leftOut;
+    QString _unreadable; // why Records.txt could not be read; empty when it was
+    ProblemHandler _onProblem;
 };

@@ -20,6 +20,7 @@
 #include "AboutDialog.h"
 #include "DropIntake.h"
 #include "FavouriteIcons.h"
+#include "FavouriteHints.h"
 #include "FavouritesCheck.h"
 #include "FavouritesStore.h"
 #include "FavouritesUpload.h"
@@ -132,6 +133,14 @@ MainDialog::MainDialog(const Setup& setup, QWidget* parent)
 
     buildWidgets();
     m_store = std::make_unique<FavouritesStore>(m_list, m_setup.recordsPath, m_setup.scale);
+    m_store->setProblemHandler([this](FavouritesStore::Problem problem, const QString& detail) {
+        if (problem == FavouritesStore::Problem::Unreadable)
+            FavouriteHints::showOnce(FavouriteHints::Once::RecordsUnreadable, this,
+                                     FavouriteHints::recordsUnreadableText(detail));
+        else
+            FavouriteHints::showOnce(FavouriteHints::Once::RecordsNotSaved, this,
+                                     FavouriteHints::recordsNotSavedText(detail));
+    });
     m_display = m_setup.withService ? serviceDisplay() : m_setup.display;
     m_upload = new FavouritesUpload(*m_store, m_display, this, this);
     m_upload->setTrashLook([this](bool active) {
@@ -233,6 +242,9 @@ void MainDialog::setUpSerialLink()
 {
     // The board's answers go to discovery once the assistant service exists.
     m_serial = new SerialLink(Settings::instance().serialPort(), hostFinderFeed(), this);
+    connect(m_serial, &SerialLink::signal_serialFault, this, [this](const QString&, const QString& reason) {
+        FavouriteHints::showOnce(FavouriteHints::Once::SerialPort, this, FavouriteHints::serialPortText(reason));
+    });
 }
 
 void MainDialog::connectHub()

@@ -4,13 +4,22 @@
 #include <QObject>
 #include <QString>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
 
-class QSerialPort;
 class MyThread;
+namespace platform {
+class SerialPort;
+}
 
 // The serial line to the display's board: asks it for its MAC address every period and
-// hands whatever it answers to the discovery. GUI thread only, except the writer thread.
+// hands whatever it answers to the discovery. A port that cannot be opened, or that hangs
+// up, is closed and tried again at every period, so a replugged adapter is used again.
+// The port itself lives on a thread of its own; bytes reach the handler on the GUI thread.
 class SerialLink : public QObject {
     Q_OBJECT
 public:
@@ -34,17 +43,41 @@ public:
     bool isOpen() const;
     MyThread* writerThread() const { return _thread; }
 
-    // Stops the writer promptly and waits for it; called on quit and by the destructor.
+    // Stops the writer and the port's thread promptly and waits for both; called on quit
+    // and by the destructor.
     void stop();
 
+signals:
+    // The port could not be opened or failed: the device path and the system's reason.
+    // Raised on the GUI thread once per link, at the first such fault.
+    void signal_serialFault(const QString& device, const QString& reason);
+
 public slots:
+    // One period has passed: reopen the port if it is closed, then send the request.
     void writeData_slot();
+    // Hands the bytes read so far to the handler.
     void readyRead_slot();
 
 private:
-    void openPort(const QString& portSetting);
+    void portLoop();
+    // The caller holds _lock.
+    void tryOpen(std::unique_lock<std::mutex>& lock);
+    void sendRequest(std::unique_lock<std::mutex>& lock);
+    void closeAfterFault(const std::string& reason);
+    void reportFault(const std::string& reason, const char* what);
 
-    QSerialPort* _port;
+    const QString _device;
     MyThread* _thread;
     BytesHandler _onBytes;
+    std::unique_ptr<platform::SerialPort> _port;
+
+    mutable std::mutex _lock;
+    std::condition_variable _wake;
+    bool _stopping = false;
+    bool _requestDue = false;
+    bool _open = false;
+    QByteArray _received;    // read, not yet handed to the handler
+    std::string _lastFault;  // logged once until the port opens again
+    bool _faultRaised = false;
+    std::thread _portThread;
 };

@@ -43,6 +43,23 @@ QString privateTempFolder()
     return path;
 }
 
+// The diagnostic log is appended to for as long as the program runs, which may be weeks: past
+// this size it becomes logger.txt.1 (replacing an older one) and a new file starts.
+constexpr qint64 kDiagnosticLogLimit = 1024 * 1024;
+
+// The caller holds the handler's lock and has the file open for appending.
+void rotateWhenFull(QFile& file)
+{
+    if (file.size() <= kDiagnosticLogLimit)
+        return;
+    const QString path = file.fileName();
+    file.close();
+    const QString older = path + ".1";
+    QFile::remove(older);
+    QFile::rename(path, older);
+    file.open(QIODevice::WriteOnly | QIODevice::Append);
+}
+
 int msecsOfDay(const platform::LocalTime& now)
 {
     const std::tm& local = now.fields;
@@ -155,6 +172,8 @@ void fileMessageHandler(QtMsgType type, const QMessageLogContext&, const QString
                 file.open(QIODevice::WriteOnly | QIODevice::Append);
             }
         }
+        if (file.isOpen())
+            rotateWhenFull(file);
         if (file.isOpen()) {
             QTextStream out(&file);
             out.setCodec("UTF-8");

@@ -8,7 +8,8 @@
 void logPrintf(const char* tag, int level, const char* format, ...) Q_ATTRIBUTE_FORMAT_PRINTF(3, 4);
 
 // Diagnostic log: appends "yyyy-MM-dd hh:mm:ss Label:message" to logger.txt in the application
-// folder, or in the data folder when the application folder cannot be written.
+// folder, or in the data folder when the application folder cannot be written. Past 1 MiB the
+// file becomes logger.txt.1, replacing an older one, and a new logger.txt starts.
 void fileMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
 // The data folder with forward slashes, created when missing. When it cannot be created the

@@ -126,6 +126,16 @@ TEST_F(DropIntakeTest, UnsupportedFilesAndDuplicatesAreRefusedWithAHint)
     EXPECT_EQ(display.added.size(), 2u);
 }
 
+TEST_F(DropIntakeTest, AFullListRefusesTheDropWithAHint)
+{
+    for (int i = 0; i < FavouritesStore::kMaxFavourites; ++i)
+        store.append({QString::number(i), path(QString::number(i)), "dir", {}});
+    drop({folder("Docs")});
+    EXPECT_EQ(store.size(), FavouritesStore::kMaxFavourites);
+    EXPECT_TRUE(display.added.empty());
+    EXPECT_EQ(visibleHints(), QStringList({"The list holds at most 200 favourites. Remove one first."}));
+}
+
 TEST_F(DropIntakeTest, FolderReachedThroughALinkIsADuplicateOfTheFolder)
 {
     const QString projects = folder("Projects");

@@ -8,6 +8,7 @@
 #include "DesktopFixtures.h"
 #include <QTimer>
 
+#include "DebugCapture.h"
 #include "FavouritesCheck.h"
 #include "FavouritesStore.h"
 
@@ -61,7 +62,10 @@ TEST_F(FavouritesCheckTest, RemovesVanishedFavouritesOfEveryKindWhenConfirmed)
     QFile::remove(uwp);
     QDir(dirPath).removeRecursively();
     QFile::remove(program); // the shortcut itself remains
+    corvane::test::DebugCapture debug;
     check.checkdelectapp();
+    // One save for the pass, however many went.
+    EXPECT_EQ(debug.count("WriteRecords()------>"), 1);
 
     // Three consecutive entries go in one run.
     EXPECT_EQ(asked, QStringList({"Calc", "Docs", "Editor"}));
@@ -77,8 +81,10 @@ TEST_F(FavouritesCheckTest, KeepsFavouritesTheDisplayDidNotConfirm)
 {
     store.append({"Gone", dir.path() + "/gone", dir.path() + "/gone", {}});
     answer = -1;
+    corvane::test::DebugCapture debug;
     check.checkdelectapp();
     check.checkdelectapp();
+    EXPECT_EQ(debug.count("WriteRecords()------>"), 0);
     EXPECT_EQ(asked, QStringList({"Gone", "Gone"}));
     EXPECT_EQ(names(), QStringList({"Gone"}));
 }

@@ -2,10 +2,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <sys/mount.h>
+#include <unistd.h>
 
+#include "DebugCapture.h"
 #include "FavouritesStore.h"
+#include "Logging.h"
+#include "Waiting.h"
+
+using Problem = FavouritesStore::Problem;
 
 namespace {
 
@@ -28,6 +37,12 @@ protected:
     QTemporaryDir dir;
     QListWidget list;
     QString path = dir.path() + "/Records.txt";
+    std::vector<std::pair<Problem, QString>> problems;
+
+    void recordProblems(FavouritesStore& store)
+    {
+        store.setProblemHandler([this](Problem p, const QString& detail) { problems.emplace_back(p, detail); });
+    }
 
     QStringList rows() const
     {
@@ -106,6 +121,139 @@ TEST_F(FavouritesStoreTest, FailedSaveReportsAndLeavesNoPartialFile)
     EXPECT_FALSE(store.WriteRecords());
     EXPECT_EQ(store.size(), 1);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"plain"}));
+}
+
+TEST_F(FavouritesStoreTest, RecordsThatCannotBeReadAreNeverSavedOver)
+{
+    // Root reads any file: a folder in its place is what cannot be read.
+    ASSERT_TRUE(QDir().mkpath(path));
+    writeFile(path + "/inside", "kept");
+    corvane::test::DebugCapture debug;
+    FavouritesStore store(&list, path);
+    recordProblems(store);
+    store.ReadRecords({});
+    EXPECT_EQ(store.size(), 0);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0], std::make_pair(Problem::Unreadable, path));
+
+    store.append({"A", "/a", "/a", {}});
+    EXPECT_FALSE(store.WriteRecords());
+    EXPECT_FALSE(store.WriteRecords());
+    EXPECT_TRUE(QFileInfo(path).isDir());
+    EXPECT_EQ(readAll(path + "/inside"), "kept");
+    EXPECT_FALSE(QFileInfo::exists(path + ".bak"));
+    EXPECT_EQ(debug.count("not saved: it could not be read at start"), 2);
+    EXPECT_TRUE(corvane::test::readTextFile(dataFolderPath() + "/zrx_log.txt").contains("not saved: it could not be read"));
+}
+
+TEST_F(FavouritesStoreTest, EachSaveFirstKeepsTheLastGoodFileAsBak)
+{
+    const QByteArray original = "APP[0]=A#/a#/a#\r\n";
+    writeFile(path, original);
+    FavouritesStore store(&list, path);
+    store.ReadRecords({});
+    store.append({"B", "/b", "dir", {}});
+    ASSERT_TRUE(store.WriteRecords());
+    EXPECT_EQ(readAll(path + ".bak"), original);
+    EXPECT_EQ(readAll(path), "APP[0]=A#/a#/a#\nAPP[1]=B#/b#dir#\n");
+
+    store.removeAt(0);
+    ASSERT_TRUE(store.WriteRecords());
+    EXPECT_EQ(readAll(path + ".bak"), "APP[0]=A#/a#/a#\nAPP[1]=B#/b#dir#\n");
+    EXPECT_EQ(readAll(path), "APP[0]=B#/b#dir#\n");
+}
+
+TEST_F(FavouritesStoreTest, ListHoldsAtMostTheLimitAndTheRestStaysInTheFile)
+{
+    const int total = FavouritesStore::kMaxFavourites + 50;
+    QByteArray text;
+    for (int i = 0; i < total; ++i)
+        text += QStringLiteral("APP[%1]=F%1#/f/%1#dir#\n").arg(i).toUtf8();
+    writeFile(path, text);
+    corvane::test::DebugCapture debug;
+    FavouritesStore store(&list, path);
+    int iconsMade = 0;
+    store.ReadRecords([&](const FavouriteInfo&) { ++iconsMade; return QIcon(); });
+    EXPECT_EQ(store.size(), FavouritesStore::kMaxFavourites);
+    EXPECT_EQ(list.count(), FavouritesStore::kMaxFavourites);
+    EXPECT_EQ(iconsMade, FavouritesStore::kMaxFavourites);
+    EXPECT_EQ(store.leftOutCount(), 50);
+    EXPECT_TRUE(store.isFull());
+    EXPECT_EQ(debug.count(QStringLiteral("holds %1 favourites; the list holds at most %2, so the last 50 are not shown")
+                              .arg(total)
+                              .arg(FavouritesStore::kMaxFavourites)),
+              1);
+
+    // Removing one from the list keeps every entry that was left out.
+    store.removeAt(0);
+    ASSERT_TRUE(store.WriteRecords());
+    QByteArray expected;
+    for (int i = 1; i < total; ++i)
+        expected += QStringLiteral("APP[%1]=F%2#/f/%2#dir#\n").arg(i - 1).arg(i).toUtf8();
+    EXPECT_EQ(readAll(path), expected);
+}
+
+TEST_F(FavouritesStoreTest, IconsAreHeldAtTheSizeTheListShows)
+{
+    QPixmap large(512, 512);
+    large.fill(Qt::red);
+    for (const auto& [scale, side] : {std::pair{1.0, 120}, std::pair{3.0, 150}}) {
+        QListWidget rows;
+        FavouritesStore store(&rows, path, scale);
+        store.append({"A", "/a", "/a", QIcon(large)});
+        EXPECT_EQ(store.at(0)._fileIcon.availableSizes(), QList<QSize>({QSize(side, side)}));
+        EXPECT_EQ(rows.item(0)->icon().availableSizes(), QList<QSize>({QSize(side, side)}));
+    }
+}
+
+// Runs in a private mount namespace (see the test below) with the records folder bound
+// read-only over itself; skipped anywhere else.
+TEST_F(FavouritesStoreTest, ReadOnlyFolderChild)
+{
+    const QString folder = qEnvironmentVariable("CORVANE_READ_ONLY_RECORDS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "runs only inside the read-only folder test";
+    // Never touch the machine's own mount table.
+    ASSERT_NE(QFile::symLinkTarget("/proc/self/ns/mnt"),
+              QFile::symLinkTarget(QStringLiteral("/proc/%1/ns/mnt").arg(::getppid())));
+    const QByteArray where = QFile::encodeName(folder);
+    ASSERT_EQ(::mount(where.constData(), where.constData(), nullptr, MS_BIND, nullptr), 0);
+    ASSERT_EQ(::mount(nullptr, where.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
+
+    const QString records = folder + "/Records.txt";
+    corvane::test::DebugCapture debug;
+    FavouritesStore store(&list, records);
+    recordProblems(store);
+    store.ReadRecords({});
+    ASSERT_EQ(store.size(), 2);
+    store.removeAt(0);
+    EXPECT_FALSE(store.WriteRecords());
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].first, Problem::NotSaved);
+    EXPECT_THAT(problems[0].second.toStdString(), testing::HasSubstr("not writable"));
+    const QString line = "+++++write \"Record.txt\" (" + records + ") failed: ";
+    EXPECT_EQ(debug.count(line), 1);
+    EXPECT_TRUE(corvane::test::readTextFile(dataFolderPath() + "/zrx_log.txt").contains(line));
+}
+
+TEST_F(FavouritesStoreTest, SaveIntoAReadOnlyFolderFailsLoudlyAndKeepsTheFile)
+{
+    if (!qEnvironmentVariableIsEmpty("CORVANE_READ_ONLY_RECORDS"))
+        GTEST_SKIP();
+    const QByteArray original = "APP[0]=A#/a#/a#\nAPP[1]=B#/b#dir#\n";
+    writeFile(path, original);
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("CORVANE_READ_ONLY_RECORDS", dir.path());
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start("unshare", {"--mount", "--propagation", "private", "--", QCoreApplication::applicationFilePath(),
+                            "--gtest_filter=FavouritesStoreTest.ReadOnlyFolderChild"});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitCode(), 0) << output.constData();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.constData();
+    EXPECT_EQ(readAll(path), original);
 }
 
 TEST_F(FavouritesStoreTest, ListStaysInStepWithTheVector)

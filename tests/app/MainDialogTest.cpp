@@ -1,6 +1,8 @@
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidgetItem>
 #include <QMenu>
@@ -407,6 +409,38 @@ TEST(MainDialogSync, WithTheLinkDownSyncShowsTheNotConnectedHint)
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(hint->findChild<QLabel*>("textLabel")->text(), " Network connecting,Please wait a minute.");
     closeHints();
+}
+
+TEST(MainDialogHints, UnreadableRecordsAreHintedOncePerRunAndNeverSavedOver)
+{
+    QTemporaryDir folder;
+    const QString records = folder.filePath("Records.txt");
+    ASSERT_TRUE(QDir().mkpath(records));
+    const auto hintTexts = [] {
+        QStringList texts;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* hint = qobject_cast<HintDialog*>(top); hint && hint->isVisible())
+                texts << hint->findChild<QLabel*>("textLabel")->text();
+        return texts;
+    };
+    for (int run = 0; run < 2; ++run) {
+        MainDialog window(setupFor(1.0, 0, records));
+        window.showWindow();
+        window.favourites().append({"Music", folder.path(), "dir", {}});
+        window.on_trayButton_clicked();
+        const QStringList texts = hintTexts();
+        if (run == 0) {
+            ASSERT_EQ(texts.size(), 1);
+            EXPECT_THAT(texts[0].toStdString(), testing::HasSubstr("cannot be read"));
+            EXPECT_THAT(texts[0].toStdString(), testing::HasSubstr(records.toStdString()));
+        } else {
+            EXPECT_TRUE(texts.isEmpty()) << texts.join('|').toStdString();
+        }
+        closeHints();
+        window.slot_quitAction();
+        EXPECT_TRUE(hintTexts().isEmpty());
+    }
+    EXPECT_TRUE(QFileInfo(records).isDir());
 }
 
 TEST(MainDialogService, PublishesTheFinderAndEndsEverythingOnExit)

@@ -1,7 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <atomic>
+#include <thread>
+
+#include "DebugCapture.h"
 #include "DesktopFixtures.h"
 #include <fcntl.h>
 #include <poll.h>
@@ -22,11 +28,15 @@ public:
         if (_master >= 0 && grantpt(_master) == 0 && unlockpt(_master) == 0)
             _slave = QString::fromLocal8Bit(ptsname(_master));
     }
-    ~Pty()
+    ~Pty() { closeMaster(); }
+    // The device goes away, as an unplugged adapter does.
+    void closeMaster()
     {
         if (_master >= 0)
             ::close(_master);
+        _master = -1;
     }
+    int master() const { return _master; }
     const QString& slavePath() const { return _slave; }
 
     void write(const QByteArray& bytes) { ASSERT_EQ(::write(_master, bytes.constData(), bytes.size()), bytes.size()); }
@@ -106,12 +116,107 @@ TEST(SerialLink, WriterStopsPromptlyAndRaisesNothingAfterwards)
     EXPECT_EQ(spy.count(), 0);
 }
 
-TEST(SerialLink, UnopenablePortLeavesTheWriterRunning)
+// Waits until the writer has raised n more requests and the window has passed them on.
+void waitForTicks(SerialLink& link, int n)
 {
-    SerialLink link("/nonexistent-dir/port", {}, nullptr, std::chrono::milliseconds(20));
+    std::atomic<int> ticks{0};
+    const QMetaObject::Connection counting =
+        QObject::connect(link.writerThread(), &MyThread::writeData_signal, [&] { ++ticks; });
+    const bool raised = corvane::test::waitFor([&] { return ticks >= n; });
+    QObject::disconnect(counting);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(raised);
+}
+
+// Points the port path (a link the test owns) at another device.
+void pointAt(const QString& port, const QString& device)
+{
+    QFile::remove(port);
+    QDir(port).removeRecursively();
+    ASSERT_TRUE(QFile::link(device, port));
+}
+
+const QByteArray kRequest = QByteArray::fromHex("7F0999A2B3C402FFA0A05CCF01");
+
+TEST(SerialLink, PortThatWillNotOpenIsLoggedOnceHintedOnceAndUsedOnceItOpens)
+{
+    QTemporaryDir dir;
+    const QString port = dir.path() + "/port";
+    ASSERT_TRUE(QDir().mkpath(port)); // cannot be opened, even by root
+    corvane::test::DebugCapture debug;
+    SerialLink link(port, {}, nullptr, std::chrono::milliseconds(20));
+    QSignalSpy faults(&link, &SerialLink::signal_serialFault);
     EXPECT_FALSE(link.isOpen());
-    QSignalSpy spy(link.writerThread(), &MyThread::writeData_signal);
-    EXPECT_TRUE(spy.wait(5000));
+    waitForTicks(link, 4);
+    EXPECT_EQ(debug.count("(V60E4) ==>open com failed: " + port + ": Is a directory"), 1);
+    ASSERT_EQ(faults.count(), 1);
+    EXPECT_EQ(faults.at(0).at(0).toString(), port);
+    EXPECT_EQ(faults.at(0).at(1).toString(), port + ": Is a directory");
+
+    // The adapter appears (or the group is fixed): no restart needed.
+    Pty pty;
+    pointAt(port, pty.slavePath());
+    EXPECT_EQ(pty.read(kRequest.size()), kRequest);
+    EXPECT_TRUE(link.isOpen());
+    EXPECT_EQ(debug.count("(V60E4) ==>open com success: " + port), 1);
+    EXPECT_EQ(faults.count(), 1);
+}
+
+TEST(SerialLink, HangUpClosesThePortAndANewDeviceAtTheSamePathIsUsed)
+{
+    QTemporaryDir dir;
+    const QString port = dir.path() + "/port";
+    auto first = std::make_unique<Pty>();
+    pointAt(port, first->slavePath());
+    corvane::test::DebugCapture debug;
+    SerialLink link(port, {}, nullptr, std::chrono::milliseconds(20));
+    ASSERT_TRUE(link.isOpen());
+    EXPECT_EQ(first->read(kRequest.size()), kRequest);
+
+    // The path first, so no tick can reach a pty that another program gets the number of.
+    pointAt(port, dir.path() + "/absent");
+    first.reset();
+    ASSERT_TRUE(corvane::test::waitFor([&] { return !link.isOpen(); }));
+    const QString absent = "(V60E4) ==>open com failed: " + port + ": No such file or directory";
+    ASSERT_TRUE(corvane::test::waitFor([&] { return debug.count(absent) >= 1; }));
+    waitForTicks(link, 4);
+    // Once for the hang-up, once for the device that is not there: no line per attempt.
+    EXPECT_EQ(debug.count("(V60E4) ==>com closed"), 1);
+    EXPECT_EQ(debug.count(absent), 1);
+
+    Pty second;
+    pointAt(port, second.slavePath());
+    EXPECT_EQ(second.read(kRequest.size()), kRequest);
+    EXPECT_TRUE(link.isOpen());
+}
+
+TEST(SerialLink, FloodReachesTheHandlerWholeInOrderAndInBoundedChunks)
+{
+    Pty pty;
+    corvane::test::DebugCapture debug; // keeps the hex dumps out of the test's output
+    QByteArray received;
+    int largestChunk = 0;
+    SerialLink link(pty.slavePath(), [&](const QByteArray& bytes) {
+        received += bytes;
+        largestChunk = std::max(largestChunk, int(bytes.size()));
+    });
+    ASSERT_TRUE(link.isOpen());
+    QByteArray flood(1024 * 1024, Qt::Uninitialized);
+    for (int i = 0; i < flood.size(); ++i)
+        flood[i] = char(i * 7 + i / 251);
+    std::thread board([&] {
+        for (int done = 0; done < flood.size();) {
+            const ssize_t put = ::write(pty.master(), flood.constData() + done, flood.size() - done);
+            if (put <= 0)
+                return;
+            done += int(put);
+        }
+    });
+    const bool all = corvane::test::waitFor([&] { return received.size() >= flood.size(); }, 120000);
+    board.join();
+    ASSERT_TRUE(all) << received.size();
+    EXPECT_TRUE(received == flood);
+    EXPECT_LE(largestChunk, 128 * 1024);
 }
 
 } // namespace

@@ -171,6 +171,37 @@ TEST(DiagnosticLog, AppendsToWhatEarlierRunsLeft)
     EXPECT_TRUE(log.contains("Debug:later run\r\n"));
 }
 
+TEST(DiagnosticLog, PastOneMegabyteTheFileMovesToDotOneAndANewOneStarts)
+{
+    const QString path = corvane::test::appDir() + "/logger.txt";
+    const QByteArray earlier = QByteArray("2020-01-01 00:00:00 Debug:earlier\r\n").repeated(1500 * 1024 / 36);
+    for (const char* older : {"", "an older rotated log\r\n"}) {
+        QFile::remove(path + ".1");
+        if (*older) {
+            QFile old(path + ".1");
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write(older);
+        }
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(earlier);
+        file.close();
+
+        emitMessage(QtDebugMsg, "after the limit");
+        QFile rotated(path + ".1");
+        ASSERT_TRUE(rotated.open(QIODevice::ReadOnly));
+        EXPECT_EQ(rotated.readAll(), earlier);
+        const QString log = diagnosticLog();
+        EXPECT_TRUE(diagnosticLine.match(log.chopped(2)).hasMatch()) << log.left(200).toStdString();
+        EXPECT_TRUE(log.endsWith(" Debug:after the limit\r\n"));
+        EXPECT_EQ(log.count("\r\n"), 1);
+
+        // Below the limit lines are appended as before.
+        emitMessage(QtDebugMsg, "second line");
+        EXPECT_EQ(diagnosticLog().count("\r\n"), 2);
+    }
+}
+
 TEST(DiagnosticLog, GoesToTheDataFolderWhenTheApplicationFolderCannotBeWritten)
 {
     QTemporaryDir dir;

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <stdlib.h>
 
 namespace corvane::test {
 namespace {
@@ -48,8 +50,20 @@ void writeLoopbackSettings(const QString& folder, const QString& serialPort, int
     file.write(QStringLiteral("[server]\nbroadcast_ip=127.0.0.1\nbroadcast_port=%1\nbroadcast_subnets=false\n"
                               "[serial]\nport=%2\n")
                    .arg(broadcastPort)
-                   .arg(serialPort.isEmpty() ? unopenableSerialPort() : serialPort)
+                   .arg(serialPort.isEmpty() ? idleSerialPort() : serialPort)
                    .toUtf8());
+}
+
+QString idleSerialPort()
+{
+    // Held open for the life of the process, so the pty's number is never handed to another.
+    static const QString slave = [] {
+        const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0)
+            return unopenableSerialPort();
+        return QString::fromLocal8Bit(::ptsname(master));
+    }();
+    return slave;
 }
 
 QString unopenableSerialPort()

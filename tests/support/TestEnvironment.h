@@ -16,10 +16,12 @@ QString isolatedRoot();
 QString appDir();
 
 // Writes settings.ini into folder: discovery to 127.0.0.1 only, no per-adapter broadcasts,
-// and a serial port that is either the given device (a pty the test made) or one that can
-// never be opened.
+// and a serial port that is either the given device (a pty the test made) or idleSerialPort().
 void writeLoopbackSettings(const QString& folder, const QString& serialPort = QString(),
                            int broadcastPort = 61234);
+// A pty of this process whose other end nobody reads or answers: a serial line with a silent
+// board, so no test reaches a real port and none sees the hint of a port that will not open.
+QString idleSerialPort();
 QString unopenableSerialPort();
 
 // Stand-ins for xdg-open, systemctl, flatpak, snap, gio and kioclient5 are first on PATH;
