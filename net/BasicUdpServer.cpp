@@ -16,8 +16,7 @@ BasicUdpServer::BasicUdpServer(unsigned short port, std::chrono::milliseconds bi
     , _socket(_io)
     , _bindRetry(_io)
 {
-    if (tryBind())
-        armReceive();
+    tryBind();
 }
 
 BasicUdpServer::~BasicUdpServer()
@@ -45,6 +44,9 @@ bool BasicUdpServer::tryBind()
         if (_bindFailureLogged)
             logPrintf("BasicUdpServer::bind", 6, "UDP port %u is now bound; discovery runs", unsigned(_port));
         _bound = true;
+        // Armed under the lock: the first receive changes the socket's state, which a send on
+        // the broadcast task reads.
+        armReceive();
         return true;
     }
     boost::system::error_code ignored;
@@ -89,9 +91,7 @@ void BasicUdpServer::armBindRetry()
         _retryArmed = false;
         if (error)
             return;
-        if (tryBind())
-            armReceive();
-        else
+        if (!tryBind())
             armBindRetry();
     });
 }

@@ -44,6 +44,7 @@ protected:
     void shutdownReceiving();
 
 private:
+    // Opens and binds the socket and arms the first receive; false (logged once) when the port is taken.
     bool tryBind();
     void armReceive();
     void armBindRetry();

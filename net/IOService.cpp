@@ -127,7 +127,10 @@ namespace {
 // large parts cut at message boundaries, and the whole list is queued at once: far fewer system
 // calls and wake-ups of the display than one write per cell, and never half a list on the wire.
 struct PublishBatch {
-    static constexpr qsizetype kPartSize = 128 * 1024;
+    // Parts stay below the allocator's mmap threshold (128 KB), so their memory is reused from
+    // the heap instead of being mapped, faulted in and unmapped again for every part.
+    static constexpr qsizetype kPartSize = 64 * 1024;
+    static constexpr qsizetype kPartRoom = kPartSize + 48 * 1024;
     std::vector<QByteArray> parts;
     QByteArray bytes;
 };
@@ -146,9 +149,9 @@ void IOService::flushBatch()
 {
     if (t_batch->bytes.isEmpty())
         return;
-    t_batch->parts.push_back(t_batch->bytes);
-    t_batch->bytes = QByteArray();
-    t_batch->bytes.reserve(PublishBatch::kPartSize + 8 * 1024);
+    // An exact copy goes to the queue; the collecting buffer keeps its room for the next part.
+    t_batch->parts.emplace_back(t_batch->bytes.constData(), t_batch->bytes.size());
+    t_batch->bytes.resize(0);
 }
 
 bool IOService::sendCommand(Command& command)
@@ -361,7 +364,7 @@ int IOService::sendItems(const std::vector<ItemPtr>& items)
     if (items.empty())
         return 0;
     PublishBatch batch;
-    batch.bytes.reserve(PublishBatch::kPartSize + 8 * 1024);
+    batch.bytes.reserve(PublishBatch::kPartRoom);
     {
         const BatchScope scope(batch);
         Command begin(ItemsBegin);

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -25,7 +26,6 @@
 #include "IZentorAssistant.h"
 #include "PacketDrop.h"
 #include "StartMenuItem.h"
-#include "TestEnvironment.h"
 #include "ZentorAssistantService.h"
 
 using namespace std::chrono;
@@ -380,7 +380,15 @@ int main(int argc, char** argv)
     // Discovery of the silence figure goes to the fake display on loopback only.
     corvane::test::FakeDisplay display;
     qputenv("CORVANE_APP_DIR", scratch.path().toUtf8());
-    corvane::test::writeLoopbackSettings(scratch.path(), {}, display.udpPort());
+    {
+        QFile settings(scratch.path() + "/settings.ini");
+        if (settings.open(QIODevice::WriteOnly))
+            settings.write(QStringLiteral("[server]\nbroadcast_ip=127.0.0.1\nbroadcast_port=%1\nbroadcast_subnets=false\n"
+                                          "[serial]\nport=%2/no-serial-port\n")
+                               .arg(display.udpPort())
+                               .arg(scratch.path())
+                               .toUtf8());
+    }
     QCoreApplication app(argc, argv);
     const bool silenceOnly = argc > 1 && std::string(argv[1]) == "--silence";
     if (!silenceOnly) {
