@@ -31,6 +31,11 @@ TEST(DesktopScale, WindowsFollowTheScreensScale)
         env.insert("XDG_DATA_HOME", world.path() + "/data");
         env.insert("XDG_CONFIG_HOME", world.path() + "/config");
         env.insert("XDG_RUNTIME_DIR", world.path() + "/runtime");
+        // Under AddressSanitizer: the X keyboard library hands strndup a length past the end of a
+        // reply that is not NUL-terminated there, which the strict string checks report although
+        // strndup stops at the terminator. That is the system library's, not ours.
+        if (env.contains("ASAN_OPTIONS"))
+            env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":strict_string_checks=0");
         QProcess process;
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::MergedChannels);
