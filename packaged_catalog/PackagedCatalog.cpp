@@ -221,7 +221,7 @@ int PackagedCatalog::launch(const AppInfo& app) const
         qWarning("Activate Application %s failed: not installed!", qUtf8Printable(app.appUserModelId));
         return -2;
     }
-    return platform::launchPackaged(app.appUserModelId.toStdString()) ? 0 : -1;
+    return platform::launchPackaged(app.appUserModelId.toStdString());
 }
 
 void PackagedCatalog::setChangedCb(ChangedCallback added, ChangedCallback removed)
