@@ -155,7 +155,7 @@ struct PackagedCatalog::Impl {
 };
 
 PackagedCatalog::PackagedCatalog()
-    : d(std::make_unique<Impl>(platform::packagedAppExportFolders(), std::chrono::seconds(5)))
+    : d(std::make_unique<Impl>(platform::packagedAppSources(), std::chrono::seconds(5)))
 {
 }
 
