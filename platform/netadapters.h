@@ -15,17 +15,19 @@ struct NetAdapter {
     bool up = false;     // administratively up and operational
 };
 
-// An interface address as the system lists it, before the gateway is looked up.
+// An interface address as the system lists it. Some systems list the gateway with the address;
+// where it is empty, the gateway is looked up in the routing table.
 struct InterfaceAddress {
     std::string name;
     std::string address;
     std::string mask;
     bool up = false;
+    std::string gateway;
 };
 
 struct NetAdapterContext {
     std::string procRoot = "/proc";
-    // Lists the IPv4 interface addresses; empty means the system's own list (getifaddrs).
+    // Lists the IPv4 interface addresses; empty means the system's own list.
     std::function<std::vector<InterfaceAddress>()> listAddresses;
 };
 

@@ -83,7 +83,8 @@ std::vector<NetAdapter> netAdapters(const NetAdapterContext& context)
         adapter.address = entry.address;
         adapter.mask = entry.mask;
         adapter.up = entry.up;
-        if (auto it = gateways.find(entry.name); it != gateways.end())
+        adapter.gateway = entry.gateway;
+        if (auto it = gateways.find(entry.name); adapter.gateway.empty() && it != gateways.end())
             adapter.gateway = it->second;
         adapters.push_back(std::move(adapter));
     }

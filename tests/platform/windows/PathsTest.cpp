@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "paths.h"
+
+namespace {
+// Sets a variable for one case and puts the old value back.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const QByteArray& value)
+        : _name(name)
+        , _old(qgetenv(name))
+        , _had(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedVariable()
+    {
+        if (_had)
+            qputenv(_name, _old);
+        else
+            qunsetenv(_name);
+    }
+
+private:
+    const char* _name;
+    QByteArray _old;
+    bool _had;
+};
+} // namespace
+
+TEST(WindowsPaths, ApplicationFolderIsTheOverrideOrTheExecutablesFolderWithForwardSlashes)
+{
+    {
+        ScopedVariable appDir("CORVANE_APP_DIR", "C:\\Program Files\\Corvane assistant\\");
+        EXPECT_EQ(platform::applicationFolder(), "C:/Program Files/Corvane assistant");
+    }
+    ScopedVariable none("CORVANE_APP_DIR", "");
+    const std::string folder = platform::applicationFolder();
+    EXPECT_EQ(folder.find('\\'), std::string::npos) << folder;
+    EXPECT_EQ(QFileInfo(QString::fromStdString(folder)), QFileInfo(QCoreApplication::applicationDirPath()));
+}
+
+TEST(WindowsPaths, DataFolderFollowsAppDataAndTheShellWhenItIsUnset)
+{
+    {
+        ScopedVariable appData("APPDATA", "D:\\Users\\someone\\AppData\\Roaming");
+        EXPECT_EQ(platform::commonAppDataFolder(), "D:/Users/someone/AppData/Roaming");
+        EXPECT_EQ(platform::configFolder(), "D:/Users/someone/AppData/Roaming");
+    }
+    ScopedVariable unset("APPDATA", "");
+    const std::string shell = platform::commonAppDataFolder();
+    ASSERT_FALSE(shell.empty());
+    EXPECT_EQ(shell.find('\\'), std::string::npos) << shell;
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(shell)).isDir()) << shell;
+}
+
+TEST(WindowsPaths, TemporaryAndSystemFoldersExistWithoutTrailingSlash)
+{
+    const std::string temp = platform::tempFolder();
+    ASSERT_FALSE(temp.empty());
+    EXPECT_NE(temp.back(), '/');
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(temp)).isDir()) << temp;
+    EXPECT_EQ(platform::runtimeFolder(), temp);
+    const auto system = platform::systemDataFolders();
+    ASSERT_EQ(system.size(), 1u);
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(system[0])).isDir()) << system[0];
+}
