@@ -1,6 +1,6 @@
 #include "appregistry.h"
 
-#include "wintext.h"
+#include "wide.h"
 
 #include <algorithm>
 
@@ -58,7 +58,7 @@ std::map<std::string, std::string> readValues(HKEY key)
             text = SUCCEEDED(SHLoadIndirectString(text.c_str(), resolved, indirectTextLength, nullptr)) ? resolved
                                                                                                           : L"";
         }
-        values[win::toUtf8(name)] = win::toUtf8(text);
+        values[wide::toUtf8(name)] = wide::toUtf8(text);
     }
     return values;
 }
@@ -87,7 +87,7 @@ PackagedAppRegistry::PackagedAppRegistry(std::vector<std::string> sources)
     : d(std::make_unique<Impl>())
 {
     if (!sources.empty())
-        d->classesPath = win::nativeSeparators(win::toWide(sources.front()));
+        d->classesPath = wide::nativeSeparators(wide::fromUtf8(sources.front()));
 }
 
 PackagedAppRegistry::~PackagedAppRegistry() = default;
@@ -115,7 +115,7 @@ std::vector<std::string> PackagedAppRegistry::subKeyNames()
         if (RegEnumKeyExW(key, index, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
             break;
         if (std::wstring_view(name, length).substr(0, 4) == L"AppX")
-            names.push_back(win::toUtf8(std::wstring_view(name, length)));
+            names.push_back(wide::toUtf8(name, int(length)));
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -125,7 +125,7 @@ std::optional<std::map<std::string, std::string>> PackagedAppRegistry::applicati
 {
     if (keyName.empty() || keyName.find('\\') != std::string::npos)
         return std::nullopt;
-    const RegistryKey application(d->classesPath + L"\\" + win::toWide(keyName) + L"\\Application");
+    const RegistryKey application(d->classesPath + L"\\" + wide::fromUtf8(keyName) + L"\\Application");
     if (!application.get())
         return std::nullopt;
     return readValues(application.get());

@@ -1,6 +1,6 @@
 #include "autostart.h"
 
-#include "wintext.h"
+#include "wide.h"
 
 #include <windows.h>
 
@@ -27,12 +27,12 @@ std::wstring readValue(HKEY key, const std::wstring& name)
 
 std::string autostartEntryPath()
 {
-    return "HKEY_CURRENT_USER\\" + win::toUtf8(runKey);
+    return "HKEY_CURRENT_USER\\" + wide::toUtf8(runKey);
 }
 
 std::string desktopExecValue(const std::string& executablePath)
 {
-    return win::toUtf8(win::nativeSeparators(win::toWide(executablePath)));
+    return wide::toUtf8(wide::nativeSeparators(wide::fromUtf8(executablePath)));
 }
 
 AutostartResult registerAutostart(const std::string& applicationName, const std::string& executablePath)
@@ -42,8 +42,8 @@ AutostartResult registerAutostart(const std::string& applicationName, const std:
                         nullptr)
         != ERROR_SUCCESS)
         return AutostartResult::Failed;
-    const std::wstring name = win::toWide(applicationName);
-    const std::wstring command = win::toWide(desktopExecValue(executablePath));
+    const std::wstring name = wide::fromUtf8(applicationName);
+    const std::wstring command = wide::fromUtf8(desktopExecValue(executablePath));
     AutostartResult result = AutostartResult::Unchanged;
     if (readValue(key, name) != command) {
         const auto bytes = static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t));

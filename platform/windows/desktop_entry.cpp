@@ -1,7 +1,7 @@
 #include "desktop_entry.h"
 
 #include "com.h"
-#include "wintext.h"
+#include "wide.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -41,13 +41,13 @@ std::string displayName(const std::wstring& file)
             const std::wstring reference = L"@" + std::wstring(expanded) + L",-" + std::to_wstring(id);
             wchar_t text[2048] = {};
             if (SUCCEEDED(SHLoadIndirectString(reference.c_str(), text, 2048, nullptr)) && text[0])
-                return win::toUtf8(text);
+                return wide::toUtf8(text);
         }
     }
     std::wstring name = file.substr(file.find_last_of(L"\\/") + 1);
     if (const auto dot = name.find_last_of(L'.'); dot != std::wstring::npos && dot > 0)
         name.resize(dot);
-    return win::toUtf8(name);
+    return wide::toUtf8(name);
 }
 
 std::vector<std::string> splitCommandLine(const std::wstring& commandLine)
@@ -60,7 +60,7 @@ std::vector<std::string> splitCommandLine(const std::wstring& commandLine)
     if (!parts)
         return arguments;
     for (int i = 0; i < count; ++i)
-        arguments.push_back(win::toUtf8(parts[i]));
+        arguments.push_back(wide::toUtf8(parts[i]));
     LocalFree(parts);
     return arguments;
 }
@@ -75,7 +75,7 @@ std::string packagedAppIdOf(IShellLinkW* link)
     PropVariantInit(&value);
     std::string id;
     if (SUCCEEDED(properties->GetValue(PKEY_AppUserModel_ID, &value)) && value.vt == VT_LPWSTR && value.pwszVal)
-        id = win::toUtf8(value.pwszVal);
+        id = wide::toUtf8(value.pwszVal);
     PropVariantClear(&value);
     return id;
 }
@@ -84,7 +84,7 @@ std::string packagedAppIdOf(IShellLinkW* link)
 
 bool isDesktopFile(const std::string& path)
 {
-    const std::wstring name = lower(win::toWide(path));
+    const std::wstring name = lower(wide::fromUtf8(path));
     return name.size() > 4 && name.compare(name.size() - 4, 4, L".lnk") == 0;
 }
 
@@ -95,7 +95,7 @@ std::optional<DesktopEntry> readDesktopEntry(const std::string& path)
     win::ComScope com;
     win::ComPtr<IShellLinkW> link;
     win::ComPtr<IPersistFile> file;
-    const std::wstring widePath = win::nativeSeparators(win::toWide(path));
+    const std::wstring widePath = wide::nativeSeparators(wide::fromUtf8(path));
     if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, link.putVoid()))
         || FAILED(link->QueryInterface(IID_IPersistFile, file.putVoid()))
         || FAILED(file->Load(widePath.c_str(), STGM_READ)))
@@ -108,30 +108,30 @@ std::optional<DesktopEntry> readDesktopEntry(const std::string& path)
 
     wchar_t text[INFOTIPSIZE] = {};
     if (SUCCEEDED(link->GetDescription(text, INFOTIPSIZE)))
-        entry.comment = win::toUtf8(text);
+        entry.comment = wide::toUtf8(text);
 
     wchar_t target[MAX_PATH] = {};
     if (link->GetPath(target, MAX_PATH, nullptr, 0) == S_OK)
-        entry.target = slashes(win::toUtf8(target));
+        entry.target = slashes(wide::toUtf8(target));
 
     wchar_t arguments[INFOTIPSIZE] = {};
     link->GetArguments(arguments, INFOTIPSIZE);
     if (!entry.target.empty()) {
         entry.arguments = splitCommandLine(arguments);
         entry.arguments.insert(entry.arguments.begin(), entry.target);
-        entry.exec = win::toUtf8(L"\"" + std::wstring(target) + L"\"" + (arguments[0] ? L" " : L"") + arguments);
+        entry.exec = wide::toUtf8(L"\"" + std::wstring(target) + L"\"" + (arguments[0] ? L" " : L"") + arguments);
     }
 
     wchar_t folder[MAX_PATH] = {};
     if (SUCCEEDED(link->GetWorkingDirectory(folder, MAX_PATH)))
-        entry.path = slashes(win::toUtf8(folder));
+        entry.path = slashes(wide::toUtf8(folder));
 
     wchar_t iconFile[MAX_PATH] = {};
     int iconIndex = 0;
     if (SUCCEEDED(link->GetIconLocation(iconFile, MAX_PATH, &iconIndex)) && iconFile[0]) {
         wchar_t expanded[MAX_PATH] = {};
         ExpandEnvironmentStringsW(iconFile, expanded, MAX_PATH);
-        entry.icon = slashes(win::toUtf8(expanded)) + "," + std::to_string(iconIndex);
+        entry.icon = slashes(wide::toUtf8(expanded)) + "," + std::to_string(iconIndex);
     }
 
     if (entry.target.empty()) {
@@ -145,14 +145,14 @@ std::optional<DesktopEntry> readDesktopEntry(const std::string& path)
 std::vector<std::string> splitExec(const std::string& exec, const std::string&, const std::string&,
                                    const std::string&)
 {
-    return splitCommandLine(win::toWide(exec));
+    return splitCommandLine(wide::fromUtf8(exec));
 }
 
 std::string findExecutable(const std::string& program)
 {
     if (program.empty())
         return {};
-    const std::wstring name = win::nativeSeparators(win::toWide(program));
+    const std::wstring name = wide::nativeSeparators(wide::fromUtf8(program));
     if (name.find(L'\\') != std::wstring::npos) {
         const DWORD attributes = GetFileAttributesW(name.c_str());
         return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY) ? program
@@ -161,7 +161,7 @@ std::string findExecutable(const std::string& program)
     wchar_t found[MAX_PATH] = {};
     if (!SearchPathW(nullptr, name.c_str(), L".exe", MAX_PATH, found, nullptr))
         return {};
-    return slashes(win::toUtf8(found));
+    return slashes(wide::toUtf8(found));
 }
 
 } // namespace platform

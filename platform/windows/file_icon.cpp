@@ -1,7 +1,7 @@
 #include "file_icon.h"
 
 #include "icon_images.h"
-#include "wintext.h"
+#include "wide.h"
 
 #include <algorithm>
 #include <cctype>
@@ -25,7 +25,7 @@ bool isPictureFile(const std::string& path)
 
 bool isFile(const std::string& path)
 {
-    const DWORD attributes = GetFileAttributesW(win::toWide(path).c_str());
+    const DWORD attributes = GetFileAttributesW(wide::fromUtf8(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 

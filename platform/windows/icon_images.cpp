@@ -1,7 +1,7 @@
 #include "icon_images.h"
 
 #include "com.h"
-#include "wintext.h"
+#include "wide.h"
 
 #include <QImage>
 
@@ -104,7 +104,7 @@ std::string storeIconImage(const QImage& image, const std::string& key)
         DeleteFileW(part.c_str());
         return {};
     }
-    std::string path = toUtf8(file);
+    std::string path = wide::toUtf8(file);
     for (char& c : path)
         if (c == '\\')
             c = '/';
@@ -116,7 +116,7 @@ std::string extractedIconFile(const std::string& path, int index)
     if (path.empty())
         return {};
     HICON large = nullptr;
-    const std::wstring file = toWide(path);
+    const std::wstring file = wide::fromUtf8(path);
     if (ExtractIconExW(file.c_str(), index, &large, nullptr, 1) == 0 || !large)
         return {};
     const QImage image = imageFromIcon(large);
@@ -128,7 +128,7 @@ std::string shellImageFile(const std::string& path, int size)
 {
     if (path.empty() || size <= 0)
         return {};
-    const std::wstring file = nativeSeparators(toWide(path));
+    const std::wstring file = wide::nativeSeparators(wide::fromUtf8(path));
     const std::string key = "shell|" + path + "|" + std::to_string(size);
     {
         ComScope com;

@@ -1,6 +1,6 @@
 #include "netinfo.h"
 
-#include "wintext.h"
+#include "wide.h"
 
 #include <algorithm>
 #include <chrono>
@@ -34,7 +34,7 @@ std::vector<InterfaceTraffic> readInterfaceTraffic(const SystemContext&)
         // loopback, and no filter layers that repeat an adapter's counts.
         if (row.Type == IF_TYPE_SOFTWARE_LOOPBACK || row.InterfaceAndOperStatusFlags.FilterInterface)
             continue;
-        traffic.push_back({win::toUtf8(row.Description) + "#" + std::to_string(row.InterfaceIndex),
+        traffic.push_back({wide::toUtf8(row.Description) + "#" + std::to_string(row.InterfaceIndex),
                            row.InOctets, row.OutOctets});
     }
     FreeMibTable(table);
@@ -90,7 +90,7 @@ std::vector<InterfaceState> networkInterfaces(const SystemContext&)
         return interfaces;
     for (auto* adapter = reinterpret_cast<IP_ADAPTER_ADDRESSES*>(buffer.data()); adapter; adapter = adapter->Next) {
         InterfaceState state;
-        state.name = adapter->FriendlyName ? win::toUtf8(adapter->FriendlyName) : std::string(adapter->AdapterName);
+        state.name = adapter->FriendlyName ? wide::toUtf8(adapter->FriendlyName) : std::string(adapter->AdapterName);
         state.index = static_cast<int>(adapter->IfIndex ? adapter->IfIndex : adapter->Ipv6IfIndex);
         state.up = adapter->OperStatus == IfOperStatusUp;
         state.running = state.up;

@@ -1,7 +1,7 @@
 #include "shell.h"
 
 #include "com.h"
-#include "wintext.h"
+#include "wide.h"
 
 #include <windows.h>
 #include <shellapi.h>
@@ -44,7 +44,7 @@ bool open(const std::string& target)
 {
     if (target.empty())
         return false;
-    const std::wstring file = win::toWide(target);
+    const std::wstring file = wide::fromUtf8(target);
     const auto result = reinterpret_cast<INT_PTR>(
         ShellExecuteW(nullptr, L"open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
     return result > 32;
@@ -56,10 +56,10 @@ bool startDetached(const std::string& program, const std::vector<std::string>& a
     if (program.empty())
         return false;
     std::wstring commandLine;
-    appendQuoted(commandLine, win::toWide(program));
+    appendQuoted(commandLine, wide::fromUtf8(program));
     for (const auto& argument : arguments)
-        appendQuoted(commandLine, win::toWide(argument));
-    const std::wstring folder = win::toWide(workingFolder);
+        appendQuoted(commandLine, wide::fromUtf8(argument));
+    const std::wstring folder = wide::fromUtf8(workingFolder);
 
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -83,7 +83,7 @@ int launchPackaged(const std::string& appId)
                                 IID_IApplicationActivationManager, manager.putVoid())))
         return -1;
     DWORD processId = 0;
-    const std::wstring id = win::toWide(appId);
+    const std::wstring id = wide::fromUtf8(appId);
     return SUCCEEDED(manager->ActivateApplication(id.c_str(), nullptr, AO_NONE, &processId)) ? 0 : -2;
 }
 

@@ -1,6 +1,6 @@
 #include "single_instance.h"
 
-#include "wintext.h"
+#include "wide.h"
 
 #include <atomic>
 #include <thread>
@@ -120,7 +120,7 @@ SingleInstance::SingleInstance(const std::string& applicationName, const std::st
     : _socketPath(applicationName)
     , _native(std::make_shared<Native>())
 {
-    _native->title = win::toWide(applicationName);
+    _native->title = wide::fromUtf8(applicationName);
 }
 
 SingleInstance::~SingleInstance() = default;

@@ -1,6 +1,6 @@
 #include "start_menu.h"
 
-#include "wintext.h"
+#include "wide.h"
 
 #include <windows.h>
 #include <knownfolders.h>
@@ -13,7 +13,7 @@ std::string knownFolder(REFKNOWNFOLDERID id)
     PWSTR path = nullptr;
     std::string folder;
     if (SUCCEEDED(SHGetKnownFolderPath(id, 0, nullptr, &path)) && path)
-        folder = win::toUtf8(path);
+        folder = wide::toUtf8(path);
     CoTaskMemFree(path);
     for (char& c : folder)
         if (c == '\\')

@@ -1,6 +1,6 @@
 #include "sysinfo.h"
 
-#include "wintext.h"
+#include "wide.h"
 #include "wmi.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "wmi.h"
 
 #include "com.h"
-#include "wintext.h"
+#include "wide.h"
 
 #include <memory>
 #include <mutex>
@@ -76,7 +76,7 @@ bool toText(const VARIANT& value, std::string& text)
         text = value.boolVal ? "true" : "false";
         return true;
     case VT_BSTR:
-        text = value.bstrVal ? toUtf8(value.bstrVal) : std::string();
+        text = value.bstrVal ? wide::toUtf8(value.bstrVal) : std::string();
         return true;
     case VT_ARRAY | VT_BSTR: {
         BSTR* items = nullptr;
@@ -84,7 +84,7 @@ bool toText(const VARIANT& value, std::string& text)
             return false;
         const bool any = value.parray->rgsabound[0].cElements > 0;
         if (any)
-            text = items[0] ? toUtf8(items[0]) : std::string();
+            text = items[0] ? wide::toUtf8(items[0]) : std::string();
         SafeArrayUnaccessData(value.parray);
         return any;
     }
