@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <ctime>
 #include <mutex>
-#include <unistd.h>
 
+#include "localclock.h"
 #include "paths.h"
 
 namespace {
@@ -30,40 +30,32 @@ std::atomic<bool> g_fallbackReported{false};
 QString privateTempFolder()
 {
     const QString path = QString::fromStdString(platform::tempFolder()) +
-                         QStringLiteral("/corvane-assistant-%1/Settings").arg(::geteuid());
+                         QStringLiteral("/corvane-assistant-%1/Settings").arg(platform::currentUserId());
     const QString parent = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(path))
         return QString();
     for (const QString& folder : {parent, path}) {
         const QFileInfo info(folder);
-        if (info.isSymLink() || !info.isDir() || info.ownerId() != ::geteuid())
+        if (info.isSymLink() || !info.isDir() || !platform::ownedByCurrentUser(folder.toStdString()))
             return QString();
     }
     QFile::setPermissions(parent, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return path;
 }
 
-// One clock reading for both the date and the milliseconds. localtime_r, unlike the toolkit's
-// clock, does not look at the time-zone file again on every call.
-void localNow(timespec& now, std::tm& local)
+int msecsOfDay(const platform::LocalTime& now)
 {
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    localtime_r(&now.tv_sec, &local);
-}
-
-int msecsOfDay(const timespec& now, const std::tm& local)
-{
-    return ((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 + int(now.tv_nsec / 1000000);
+    const std::tm& local = now.fields;
+    return ((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 + now.milliseconds;
 }
 
 // Writes one whole line; the caller holds the lock.
 void writeLine(const char* tag, const char* format, va_list args)
 {
-    timespec now{};
-    std::tm local{};
-    localNow(now, local);
+    const platform::LocalTime now = platform::localTimeNow();
+    const std::tm& local = now.fields;
     std::fprintf(g_logStream, "[%02d-%02d-%02d %02d:%02d:%02d %7d][%s()]", local.tm_year + 1900, local.tm_mon + 1,
-                 local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, msecsOfDay(now, local), tag);
+                 local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, msecsOfDay(now), tag);
     std::vfprintf(g_logStream, format, args);
     std::fputs("\n", g_logStream);
     std::fflush(g_logStream);
@@ -112,10 +104,7 @@ QString dataFolderPath()
 
 int msecsOfDay()
 {
-    timespec now{};
-    std::tm local{};
-    localNow(now, local);
-    return msecsOfDay(now, local);
+    return msecsOfDay(platform::localTimeNow());
 }
 
 void logPrintf(const char* tag, int level, const char* format, ...)

@@ -5,10 +5,10 @@
 #include <gmock/gmock.h>
 #include <map>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "Logging.h"
+#include "localclock.h"
 #include "Waiting.h"
 #include "TestEnvironment.h"
 
@@ -192,7 +192,7 @@ TEST(DataFolder, UnusableDataFolderFallsBackToAPrivateTemporaryFolderNotTheRoot)
     QTemporaryDir dir;
     const ScopedEnv data("XDG_DATA_HOME", blockedPath(dir));
     const ScopedEnv tmp("TMPDIR", dir.path());
-    const QString expected = dir.path() + QStringLiteral("/corvane-assistant-%1/Settings").arg(::geteuid());
+    const QString expected = dir.path() + QStringLiteral("/corvane-assistant-%1/Settings").arg(platform::currentUserId());
     EXPECT_EQ(dataFolderPath(), expected);
     EXPECT_TRUE(QDir(expected).exists());
 

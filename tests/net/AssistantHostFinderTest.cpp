@@ -199,24 +199,14 @@ TEST(DiscoveryTargets, SubnetsFromUsableAdaptersLastFirstThenConfiguredAddress)
     AssistantHostFinder none(12346, {}, "127.0.0.1", 61234, nullptr, options);
     EXPECT_EQ(none.broadcastTargets(), std::vector<std::string>{"127.0.0.1"});
 
-    // Built through a route file so the gateway lookup is part of the case.
-    const QString proc = corvane::test::isolatedRoot() + "/proc-fixture";
-    QDir().mkpath(proc + "/net");
-    QFile route(proc + "/net/route");
-    ASSERT_TRUE(route.open(QIODevice::WriteOnly));
-    route.write("Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n"
-                "eth0\t00000000\t0101A8C0\t0003\t0\t0\t100\t00000000\t0\t0\t0\n"
-                "eth0\t0001A8C0\t00000000\t0001\t0\t0\t100\t00FFFFFF\t0\t0\t0\n"
-                "eth1\t00000000\t0100000A\t0003\t0\t0\t100\t00000000\t0\t0\t0\n"
-                "down0\t00000000\t0100000A\t0003\t0\t0\t100\t00000000\t0\t0\t0\n");
-    route.close();
-    options.adapters.procRoot = proc.toStdString();
+    // The gateways come with the listed addresses, as the system reports them on Windows; the
+    // Linux lookup in the routing table has its own test with the platform layer.
     options.adapters.listAddresses = [] {
         return std::vector<platform::InterfaceAddress>{
-            {"eth0", "192.168.1.20", "255.255.255.0", true},
+            {"eth0", "192.168.1.20", "255.255.255.0", true, "192.168.1.1"},
             {"wlan0", "172.16.5.9", "255.255.0.0", true}, // no gateway
-            {"eth1", "10.0.0.5", "255.0.0.0", true},
-            {"down0", "10.9.9.9", "255.0.0.0", false},
+            {"eth1", "10.0.0.5", "255.0.0.0", true, "10.0.0.1"},
+            {"down0", "10.9.9.9", "255.0.0.0", false, "10.0.0.1"},
             {"lo", "127.0.0.1", "255.0.0.0", true},
         };
     };

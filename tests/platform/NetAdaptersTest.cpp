@@ -22,10 +22,12 @@ TEST(NetAdapters, GatewayComesFromTheRouteTableOfTheSameInterface)
     context.procRoot = proc.toStdString();
     context.listAddresses = [] {
         return std::vector<platform::InterfaceAddress>{{"eth0", "192.168.1.20", "255.255.255.0", true},
-                                                       {"wlan0", "10.1.2.3", "255.0.0.0", false}};
+                                                       {"wlan0", "10.1.2.3", "255.0.0.0", false},
+                                                       {"eth0", "192.168.1.21", "255.255.255.0", true, "192.168.1.254"}};
     };
     const auto adapters = platform::netAdapters(context);
-    ASSERT_EQ(adapters.size(), 2u);
+    ASSERT_EQ(adapters.size(), 3u);
+    EXPECT_EQ(adapters[2].gateway, "192.168.1.254"); // a gateway listed with the address wins
     EXPECT_EQ(adapters[0].gateway, "192.168.1.1");
     EXPECT_EQ(adapters[0].mask, "255.255.255.0");
     EXPECT_TRUE(adapters[0].up);

@@ -3,13 +3,6 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <future>
 
 #include "BigEndian.h"
@@ -310,32 +303,28 @@ std::size_t FakeDisplay::tcpBytesReceived() const
 }
 
 StalledListener::StalledListener()
+    : _listener(_io)
 {
-    _listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::listen(_listener, 0);
-    socklen_t size = sizeof address;
-    ::getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &size);
-    _port = ntohs(address.sin_port);
+    _listener.open(tcp::v4());
+    _listener.bind(tcp::endpoint(kLoopback, 0));
+    _listener.listen(0);
+    const tcp::endpoint address = _listener.local_endpoint();
+    _port = address.port();
     // Fill the accept queue; later connection requests are then dropped and stay pending.
+    // Only the first filler's handshake is awaited: once it is done it occupies the queue.
     for (int i = 0; i < 3; ++i) {
-        const int filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        ::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        _fillers.push_back(filler);
+        _fillers.emplace_back(_io);
+        _fillers.back().async_connect(address, [](boost::system::error_code) {});
     }
-    // Wait until the first filler's handshake is done and it occupies the queue.
-    pollfd ready{_fillers.front(), POLLOUT, 0};
-    ::poll(&ready, 1, 5000);
+    _io.run_one_for(std::chrono::seconds(5));
 }
 
 StalledListener::~StalledListener()
 {
-    for (int filler : _fillers)
-        ::close(filler);
-    ::close(_listener);
+    boost::system::error_code ignored;
+    for (auto& filler : _fillers)
+        filler.close(ignored);
+    _listener.close(ignored);
 }
 
 } // namespace corvane::test

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -116,8 +117,9 @@ public:
     unsigned short port() const { return _port; }
 
 private:
-    int _listener = -1;
-    std::vector<int> _fillers;
+    boost::asio::io_context _io;
+    boost::asio::ip::tcp::acceptor _listener;
+    std::deque<boost::asio::ip::tcp::socket> _fillers;
     unsigned short _port = 0;
 };
 

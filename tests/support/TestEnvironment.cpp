@@ -25,6 +25,7 @@ void isolateProcess()
     qputenv("XDG_DATA_HOME", makeDir("home/.local/share").toUtf8());
     qputenv("XDG_CONFIG_HOME", makeDir("home/.config").toUtf8());
     qputenv("XDG_CACHE_HOME", makeDir("home/.cache").toUtf8());
+    qputenv("APPDATA", makeDir("home/AppData/Roaming").toUtf8());
     const QString runtime = makeDir("runtime");
     QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
@@ -77,7 +78,7 @@ void installStandIns()
         script.close();
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
-    qputenv("PATH", (bin + ':' + qEnvironmentVariable("PATH")).toUtf8());
+    qputenv("PATH", (bin + QDir::listSeparator() + qEnvironmentVariable("PATH")).toUtf8());
 }
 
 QString isolatedRoot()
