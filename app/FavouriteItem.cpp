@@ -35,21 +35,33 @@ StartMenuItemPtr removalItem(const FavouriteInfo& favourite)
     return item;
 }
 
-QByteArray iconToPng(const QIcon& icon)
+namespace {
+QByteArray encodePng(const QPixmap& pixmap)
 {
-    if (icon.isNull())
+    if (pixmap.isNull())
         return {};
-    const QList<QSize> sizes = icon.availableSizes(QIcon::Normal, QIcon::Off);
-    if (sizes.isEmpty())
-        return {};
-    int w = sizes.first().width();
-    for (const QSize& s : sizes)
-        w = std::max(w, s.width());
-    const QSize actual = icon.actualSize(QSize(w, w), QIcon::Normal, QIcon::Off);
-    const QPixmap pixmap = icon.pixmap(actual, QIcon::Normal, QIcon::Off);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     pixmap.save(&buffer, "PNG", 20);
     return bytes;
+}
+} // namespace
+
+QByteArray iconToPng(const QIcon& icon)
+{
+    if (icon.isNull())
+        return {};
+    const QList<QSize> sizes = icon.availableSizes(QIcon::Normal, QIcon::Off);
+    if (sizes.isEmpty()) {
+        // A scalable picture offers no size of its own: it is drawn at the size of the
+        // catalogue's icons, so the display still gets a PNG.
+        constexpr int kScalableSide = 256;
+        return encodePng(icon.pixmap(kScalableSide, kScalableSide, QIcon::Normal, QIcon::Off));
+    }
+    int w = sizes.first().width();
+    for (const QSize& s : sizes)
+        w = std::max(w, s.width());
+    const QSize actual = icon.actualSize(QSize(w, w), QIcon::Normal, QIcon::Off);
+    return encodePng(icon.pixmap(actual, QIcon::Normal, QIcon::Off));
 }

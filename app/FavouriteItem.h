@@ -17,6 +17,6 @@ StartMenuItemPtr favouriteItem(const FavouriteInfo& favourite);
 // The item that withdraws a favourite: packaged apps go by the favourite's name.
 StartMenuItemPtr removalItem(const FavouriteInfo& favourite);
 
-// PNG (quality 20) of the icon at the largest width it offers; empty for a null icon
-// or one without sizes.
+// PNG (quality 20) of the icon at the largest width it offers, a scalable one at 256 x 256;
+// empty for a null icon.
 QByteArray iconToPng(const QIcon& icon);

@@ -117,6 +117,15 @@ void FavouritesStore::append(const FavouriteInfo& favourite, QListWidgetItem* it
         delete item;
 }
 
+void FavouritesStore::setIcon(int i, const QIcon& icon)
+{
+    if (i < 0 || i >= _favourites.size())
+        return;
+    _favourites[i]._fileIcon = icon;
+    if (_list && _list->item(i))
+        _list->item(i)->setIcon(icon);
+}
+
 void FavouritesStore::removeAt(int i)
 {
     if (i < 0 || i >= _favourites.size())

@@ -36,6 +36,8 @@ public:
     void append(const FavouriteInfo& favourite, QListWidgetItem* item = nullptr);
     // Removes entry i and its row.
     void removeAt(int i);
+    // Gives entry i and its row another icon.
+    void setIcon(int i, const QIcon& icon);
 
     // Index of the first favourite with this path (the duplicate key) or name; -1 when none.
     int indexOfPath(const QString& path) const;

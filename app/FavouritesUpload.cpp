@@ -120,22 +120,26 @@ void FavouritesUpload::showProgress()
     progress->show();
 }
 
-int FavouritesUpload::sendSingleAppInfoToAndroidM40(const QFileInfo& fileInfo, const FavouriteInfo& favourite)
+int FavouritesUpload::sendSingleAppInfoToAndroidM40(const QFileInfo&, const FavouriteInfo& favourite)
 {
-    const int n = favourite._fileName.toUtf8().size();
+    // The favourite's own item, as send-all, removal and the existence check know it: for a
+    // shortcut to a folder that is the folder, not the dropped shortcut.
+    const StartMenuItemPtr own = favouriteItem(favourite);
+    StartMenuItemList list{own};
+    if (favourite._fileTarget == QLatin1String("uwp") && _lastPackagedLookup
+        && !_lastPackagedLookup->displayName.isEmpty())
+        list = {_lastPackagedLookup};
+
+    // The limit holds for the name the display receives, which may carry an extension.
+    const int n = list.front()->displayName.toUtf8().size();
     logPrintf("MainDialog::sendSingleAppInfoToAndroidM40", 6, "%d", n);
     if (n > kMaxNameBytes) {
         emit g_pubCom.SignalFileNameTooLong();
         QThread::msleep(100);
         return kNameTooLong;
     }
-
-    StartMenuItemPtr item = makeStartMenuItem(appInfoOfPath(fileInfo.filePath()));
-    item->icon = _icons.png(favourite);
-    StartMenuItemList list{item};
-    if (favourite._fileTarget == QLatin1String("uwp") && _lastPackagedLookup
-        && !_lastPackagedLookup->displayName.isEmpty())
-        list = {_lastPackagedLookup};
+    if (list.front() == own)
+        own->icon = _icons.png(favourite);
 
     const int r = _display.add(list);
     qDebug() << "r=" << r;

@@ -186,6 +186,22 @@ void MainDialog::createService()
     g_hostFinderNew = &m_service->hostFinder();
     qDebug() << "(V60E4) g_hostFinderNew=" << static_cast<void*>(g_hostFinderNew);
     m_service->hostFinder().startBroadcast();
+    // The Start-menu scan runs in the background, so the favourites read at start may have
+    // asked for packaged apps it had not found yet.
+    m_service->itemManager().setItemsAddedCallback(
+        [this] { QMetaObject::invokeMethod(this, &MainDialog::refreshPackagedIcons, Qt::QueuedConnection); });
+}
+
+void MainDialog::refreshPackagedIcons()
+{
+    for (int i = 0; i < m_store->size(); ++i) {
+        const FavouriteInfo& favourite = m_store->at(i);
+        if (favourite._fileTarget != QLatin1String("uwp"))
+            continue;
+        QPixmap picture;
+        if (picture.loadFromData(m_display.packagedIcon(favourite._fileName)))
+            m_store->setIcon(i, QIcon(picture));
+    }
 }
 
 DisplayItems MainDialog::serviceDisplay()
@@ -505,6 +521,10 @@ void MainDialog::slot_showWindow()
 
 void MainDialog::on_trayButton_clicked()
 {
+    if (!m_setup.hasTray || !m_setup.hasTray()) {
+        slot_quitAction();
+        return;
+    }
     if (m_store->size() > 0)
         m_store->WriteRecords();
     showMinimized();
@@ -566,6 +586,15 @@ void MainDialog::slot_quitAction()
     // Closing ends the loop only while the application quits with its last window.
     if (!QApplication::quitOnLastWindowClosed())
         QCoreApplication::quit();
+}
+
+void MainDialog::reject()
+{
+    if (!m_setup.hasTray || !m_setup.hasTray()) {
+        slot_quitAction();
+        return;
+    }
+    QDialog::reject();
 }
 
 void MainDialog::mousePressEvent(QMouseEvent* event)

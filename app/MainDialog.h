@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QModelIndex>
 #include <QSystemTrayIcon>
+#include <functional>
 #include <memory>
 
 #include "DisplayItems.h"
@@ -37,6 +38,9 @@ public:
         QString recordsPath;  // empty: Records.txt in the data folder
         DisplayItems display; // what tests use instead of the service
         bool withService = true; // the assistant service with discovery and the link
+        // Whether the desktop has a notification area right now; without one, closing the
+        // window is the only way out, so it ends the program.
+        std::function<bool()> hasTray = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
         static Setup fromProcess();
     };
 
@@ -75,6 +79,10 @@ public slots:
     void on_listWidget_clicked(QModelIndex index);
     void slot_syncAction();
     void slot_quitAction();
+    // A key or the window manager closing the window: hidden to the tray, or quit without one.
+    void reject() override;
+    // Packaged favourites take the catalogue's picture once its background scan has found them.
+    void refreshPackagedIcons();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 
+#include "BackgroundOpen.h"
 #include "shell.h"
 
 NListWidget::NListWidget(QWidget* parent)
@@ -29,11 +30,15 @@ void NListWidget::itemDoubleClickedSlot(QListWidgetItem* item)
     if (!item)
         return;
     const QString path = item->toolTip();
-    if (m_opener(path)) {
-        qDebug().noquote() << QFileInfo(path).baseName() + "====>Execution successed.";
-        return;
-    }
-    QMessageBox::information(this, QString::fromUtf8("执行程序"), QString::fromUtf8("程序运行失败"), QMessageBox::Ok);
+    openInBackground(this, m_opener, {path}, [this, path](const QVector<bool>& opened) {
+        if (!opened.isEmpty() && opened.front()) {
+            qDebug().noquote() << QFileInfo(path).baseName() + "====>Execution successed.";
+        } else {
+            QMessageBox::information(this, QString::fromUtf8("执行程序"), QString::fromUtf8("程序运行失败"),
+                                     QMessageBox::Ok);
+        }
+        emit openingFinished(path);
+    });
 }
 
 void NListWidget::dragEnterEvent(QDragEnterEvent*) {}

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <unistd.h>
 
+#include "BackgroundOpen.h"
 #include "FavouriteHints.h"
 #include "FavouriteItem.h"
 #include "FavouritesStore.h"
@@ -59,6 +60,7 @@ void RemoteOpener::slot_openWindowsApp(QString fileName)
 
     // A copy: opening may run the event loop, and the list may change meanwhile.
     const QVector<FavouriteInfo> favourites = _store.g_appInfoVector();
+    QStringList targets;
     for (const FavouriteInfo& favourite : favourites) {
         const StartMenuItemPtr item = favouriteItem(favourite);
         qDebug() << "fliename " << favourite._fileName;
@@ -74,11 +76,20 @@ void RemoteOpener::slot_openWindowsApp(QString fileName)
             qDebug() << "lnkInfo.exists() == false.";
             target = favourite._fileTarget;
         }
-        if (!target.isEmpty() && _open && _open(target)) {
-            logPrintf(kTag, 6, "Android try to open: (%s) success .", fileName.toUtf8().constData());
-            continue;
-        }
-        showWindowNormal();
-        FavouriteHints::show(_window, FavouriteHints::openFailedText(fileName), 2);
+        targets << target;
     }
+    if (targets.isEmpty())
+        return;
+    // The opener's verdict takes a moment: the window stays responsive meanwhile.
+    openInBackground(this, _open, targets, [this, fileName](const QVector<bool>& opened) {
+        for (const bool ok : opened) {
+            if (ok) {
+                logPrintf(kTag, 6, "Android try to open: (%s) success .", fileName.toUtf8().constData());
+                continue;
+            }
+            showWindowNormal();
+            FavouriteHints::show(_window, FavouriteHints::openFailedText(fileName), 2);
+        }
+        emit openingsFinished(fileName);
+    });
 }

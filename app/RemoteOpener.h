@@ -13,7 +13,8 @@ class QWidget;
 class RemoteOpener : public QObject {
     Q_OBJECT
 public:
-    // Opens a file, folder, program or desktop entry; true when something was started.
+    // Opens a file, folder, program or desktop entry; true when it was opened. Runs off the
+    // GUI thread, since it may wait a few seconds for the opener's verdict.
     using Opener = std::function<bool(const QString& target)>;
 
     RemoteOpener(FavouritesStore& store, QWidget* window, QObject* parent = nullptr);
@@ -23,6 +24,10 @@ public:
 
     // True for the program's own names, which bring its window up instead.
     static bool isReservedName(const QString& name);
+
+signals:
+    // The favourites a request matched have been opened or reported as failed.
+    void openingsFinished(const QString& fileName);
 
 public slots:
     void slot_openWindowsApp(QString fileName);

@@ -52,16 +52,10 @@ QImage render(const QString& file, int width, int height)
 
 } // namespace
 
-QByteArray IconSnapshot::PNGFromFile(const QString& path, int width, int height)
+namespace {
+
+QByteArray encodePng(const QImage& image)
 {
-    if (path.isEmpty() || width <= 0 || height <= 0)
-        return {};
-    const std::string file = platform::iconFileForPath(QFile::encodeName(path).toStdString(), std::max(width, height));
-    if (file.empty())
-        return {};
-    const QImage image = render(QFile::decodeName(file.c_str()), width, height);
-    if (image.isNull())
-        return {};
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
@@ -71,6 +65,24 @@ QByteArray IconSnapshot::PNGFromFile(const QString& path, int width, int height)
     if (!image.save(&buffer, "PNG", kFastCompression))
         return {};
     return png;
+}
+
+bool isPng(const QByteArray& bytes)
+{
+    return bytes.startsWith("\x89PNG\r\n\x1a\n");
+}
+
+} // namespace
+
+QByteArray IconSnapshot::PNGFromFile(const QString& path, int width, int height)
+{
+    if (path.isEmpty() || width <= 0 || height <= 0)
+        return {};
+    const std::string file = platform::iconFileForPath(QFile::encodeName(path).toStdString(), std::max(width, height));
+    if (file.empty())
+        return {};
+    const QImage image = render(QFile::decodeName(file.c_str()), width, height);
+    return image.isNull() ? QByteArray() : encodePng(image);
 }
 
 QByteArray IconSnapshot::PNGFromFile(const std::wstring& path, int width, int height)
@@ -84,7 +96,14 @@ QByteArray IconSnapshot::pngFromAppInfo(const AppInfo& app, int width, int heigh
         QFile file(app.icon);
         if (!file.open(QIODevice::ReadOnly))
             return {};
-        return file.readAll();
+        const QByteArray bytes = file.readAll();
+        if (isPng(bytes))
+            return bytes;
+        // The display reads PNG only: a scalable or other picture is drawn at the asked size.
+        if (width <= 0 || height <= 0)
+            return {};
+        const QImage image = render(app.icon, width, height);
+        return image.isNull() ? QByteArray() : encodePng(image);
     }
     return PNGFromFile(app.description, width, height);
 }

@@ -14,6 +14,7 @@ public:
     // encoded as PNG; empty on any failure.
     static QByteArray PNGFromFile(const std::wstring& path, int width, int height);
     static QByteArray PNGFromFile(const QString& path, int width, int height);
-    // A packaged app's icon file bytes unchanged; otherwise PNGFromFile of the entry's path.
+    // A packaged app's icon file: its bytes unchanged when it is a PNG, else the picture drawn
+    // at width x height and encoded as PNG. Otherwise PNGFromFile of the entry's path.
     static QByteArray pngFromAppInfo(const AppInfo& app, int width, int height);
 };

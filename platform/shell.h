@@ -7,9 +7,10 @@ namespace platform {
 
 // Opens a file, folder, program or URL the way the desktop does: an executable file is started
 // directly; a .desktop file runs its Exec (field codes removed) or opens its Link URL; anything
-// else is handed to `xdg-open <target>`. Everything starts detached with an argument list.
-// True when a process was started (not whether the program then succeeded); false for a path
-// that does not exist or an entry that names nothing to start.
+// else is handed to `xdg-open <target>`. Everything starts with an argument list.
+// False for a path that does not exist, an entry that names nothing to start, a program that
+// cannot be started, or an opener that reports failure (no program for the file's type): the
+// opener's verdict is awaited for a few seconds, so call this off the GUI thread.
 bool open(const std::string& target);
 
 // Starts a program detached with the given arguments (never through a shell); true when started.

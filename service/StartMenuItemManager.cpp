@@ -134,6 +134,21 @@ void StartMenuItemManager::onAppsAdded(const std::vector<AppInfoPtr>& apps)
     renderIcons(jobs);
     for (std::size_t i = 0; i < groups; ++i)
         qDebug().noquote() << QStringLiteral("                }");
+    if (jobs.empty())
+        return;
+    std::function<void()> itemsAdded;
+    {
+        std::lock_guard guard(lock_);
+        itemsAdded = itemsAdded_;
+    }
+    if (itemsAdded)
+        itemsAdded();
+}
+
+void StartMenuItemManager::setItemsAddedCallback(std::function<void()> callback)
+{
+    std::lock_guard guard(lock_);
+    itemsAdded_ = std::move(callback);
 }
 
 void StartMenuItemManager::renderIcons(std::vector<IconJob>& jobs)

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -29,6 +30,10 @@ public:
     // Waits until the shortcut catalogue's first scan has gone through onAppsAdded.
     bool waitForInitialScan(std::chrono::milliseconds timeout) const;
 
+    // Called on a catalogue's thread each time added programs have their icons (so lookups
+    // find them now); set it before start() or expect to miss earlier batches.
+    void setItemsAddedCallback(std::function<void()> callback);
+
     void onAppsAdded(const std::vector<AppInfoPtr>& apps);
     void onAppsRemoved(const std::vector<AppInfoPtr>& apps);
     // The first single item, in arrival order, whose display name is name.
@@ -50,6 +55,7 @@ private:
     mutable std::mutex lock_;
     StartMenuItemSet items_;
     std::vector<StartMenuItemPtr> singles_;
+    std::function<void()> itemsAdded_;
     std::atomic<bool> stopping_ {false};
 
     mutable std::mutex scanLock_;

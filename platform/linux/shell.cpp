@@ -7,9 +7,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <future>
+#include <memory>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace platform {
 namespace {
@@ -24,9 +34,56 @@ bool looksLikeUrl(const std::string& target)
     });
 }
 
+// How long the opener's verdict is awaited. Openers that hand over to a running desktop end
+// at once; one still busy after this long has found a program and runs it in the foreground.
+constexpr std::chrono::seconds kVerdictLimit {4};
+
+// Starts program in a session of its own and waits up to kVerdictLimit for it to end: false when
+// it could not start or ended with a failure status, true when it succeeded or is still running
+// (it is then reaped in the background whenever it ends).
+bool runForVerdict(const std::string& program, const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> words {program};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (auto& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    short flags = POSIX_SPAWN_SETSIGMASK;
+#ifdef POSIX_SPAWN_SETSID
+    flags |= POSIX_SPAWN_SETSID;
+#endif
+    posix_spawnattr_setflags(&attributes, flags);
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, program.c_str(), nullptr, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    if (spawned != 0)
+        return false;
+
+    auto verdict = std::make_shared<std::promise<bool>>();
+    std::future<bool> outcome = verdict->get_future();
+    std::thread([pid, verdict] {
+        int status = 0;
+        pid_t ended = -1;
+        while ((ended = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
+        }
+        // Reaped elsewhere: nothing says it failed.
+        verdict->set_value(ended != pid || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+    }).detach();
+    if (outcome.wait_for(kVerdictLimit) != std::future_status::ready)
+        return true;
+    return outcome.get();
+}
+
 bool xdgOpen(const std::string& target)
 {
-    return startDetached("xdg-open", {target});
+    return runForVerdict("xdg-open", {target});
 }
 
 bool openDesktopEntry(const std::string& path)

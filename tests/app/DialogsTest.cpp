@@ -16,6 +16,7 @@
 #include "HintDialog.h"
 #include "MaskWidget.h"
 #include "NListWidget.h"
+#include "Waiting.h"
 #include "PUBComClass.h"
 #include "RollingLable.h"
 #include "UploadsucWidget.h"
@@ -203,8 +204,10 @@ TEST(NListWidget, DoubleClickOpensTheToolTipPath)
     });
     auto* item = new QListWidgetItem("Editor", &list);
     item->setToolTip("/opt/tools/editor.desktop");
+    QSignalSpy finished(&list, &NListWidget::openingFinished);
     emit list.itemDoubleClicked(item);
     list.itemDoubleClickedSlot(nullptr);
+    ASSERT_TRUE(corvane::test::waitFor([&] { return finished.count() == 1; }));
     EXPECT_EQ(opened, QStringList{"/opt/tools/editor.desktop"});
     EXPECT_EQ(list.viewMode(), QListView::IconMode);
     EXPECT_FALSE(list.acceptDrops());
@@ -230,7 +233,9 @@ TEST(NListWidget, AFavouriteWhoseFileIsGoneShowsTheFailureBox)
         }
     });
     closer.start(20);
+    QSignalSpy finished(&list, &NListWidget::openingFinished);
     list.itemDoubleClickedSlot(item);
+    ASSERT_TRUE(corvane::test::waitFor([&] { return finished.count() == 1; }));
     EXPECT_EQ(title, QString::fromUtf8("执行程序"));
     EXPECT_EQ(text, QString::fromUtf8("程序运行失败"));
 }

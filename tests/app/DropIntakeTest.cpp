@@ -9,6 +9,7 @@
 
 #include "DesktopFixtures.h"
 #include "DropIntake.h"
+#include "FavouritesCheck.h"
 #include "FavouritesFixture.h"
 #include "FavouritesStore.h"
 #include "FavouritesUpload.h"
@@ -133,6 +134,39 @@ TEST_F(DropIntakeTest, FolderReachedThroughALinkIsADuplicateOfTheFolder)
     drop({projects});
     EXPECT_EQ(store.size(), 1);
     EXPECT_EQ(visibleHints(), QStringList({"The item is already in the list ."}));
+}
+
+TEST_F(DropIntakeTest, AShortcutToAFolderGoesByTheFolderNameWhereverItIsSent)
+{
+    // Drop, send-all, trash and the vanished-file check must all name the same item, or the
+    // display keeps one that can never be withdrawn.
+    const QString projects = folder("Projects");
+    QFile::link(projects, path("ProjectsLink"));
+    writeDesktopFile(path("Work.desktop"), {{"Type", "Link"}, {"Name", "My work"}, {"URL", "file://" + projects}});
+    FavouritesCheck check(store, [this](const FavouriteInfo& f) { return upload.removeFavourite(f); });
+    for (const QString& shortcut : {path("ProjectsLink"), path("Work.desktop")}) {
+        SCOPED_TRACE(shortcut.toStdString());
+        display.added.clear();
+        display.removed.clear();
+        QDir(projects).mkpath(".");
+
+        drop({shortcut});
+        ASSERT_EQ(store.size(), 1);
+        upload.slot_TcpconnectSendallapp();
+        check.checkdelectapp();
+        EXPECT_EQ(store.size(), 1); // the folder is there
+        upload.slot_deleteAppFromVectorM40("Projects");
+        EXPECT_EQ(store.size(), 0);
+
+        drop({shortcut});
+        ASSERT_EQ(store.size(), 1);
+        QDir(projects).removeRecursively();
+        check.checkdelectapp();
+        EXPECT_EQ(store.size(), 0);
+
+        EXPECT_EQ(display.addedNames(), QStringList({"Projects", "Projects", "Projects"}));
+        EXPECT_EQ(display.removedNames(), QStringList({"Projects", "Projects"}));
+    }
 }
 
 TEST_F(DropIntakeTest, NothingJoinsWhenTheDisplayRefuses)

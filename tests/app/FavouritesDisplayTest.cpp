@@ -142,14 +142,16 @@ TEST_F(FavouritesDisplayTest, NamesUpToFiftyUtf8BytesReachTheDisplay)
     const QString cjk48(16, QChar(0x8BA1));
     const QString ascii50(50, 'a');
     for (const QString& name : {ascii50, QString(51, 'a'), cjk48, QString(17, QChar(0x8BA1))}) {
-        FavouriteInfo f = program(name);
+        // The item carries the file's name: that is the name whose length counts.
+        const QString path = dir.path() + '/' + name;
+        writeTextFile(path, "#!/bin/sh\n");
+        const FavouriteInfo f{name, path, path, squareIcon(32)};
         const int expected = name.toUtf8().size() > 50 ? -100 : 0;
         EXPECT_EQ(upload.sendSingleAppInfoToAndroidM40(QFileInfo(f._filePath), f), expected);
     }
     ASSERT_TRUE(display.waitTcp([](const auto& frames) {
         return std::count_if(frames.begin(), frames.end(), [](const auto& f) { return f.cell->code() == ItemsEnd; }) == 2;
     }));
-    // The item carries the path's name; the favourite's own name only limits what may be sent.
     EXPECT_EQ(withCode(ItemBegin).size(), 2u);
 }
 

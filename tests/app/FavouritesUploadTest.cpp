@@ -65,27 +65,35 @@ protected:
     }
 };
 
-TEST_F(FavouritesUploadTest, NameLengthIsCountedInUtf8Bytes)
+TEST_F(FavouritesUploadTest, NameLengthIsCountedInUtf8BytesOfTheNameSent)
 {
     upload.setWaitForProgress(false);
     struct Case {
-        QString name;
+        QString fileName; // the program's file: what the display receives
         int result;
     };
+    const QString cjk16(16, QChar(0x8BA1)); // 48 bytes
     const Case cases[] = {
         {QString(50, 'a'), 0},
         {QString(51, 'a'), FavouritesUpload::kNameTooLong},
-        {QString(16, QChar(0x8BA1)), 0}, // 48 bytes
-        {QString(17, QChar(0x8BA1)), FavouritesUpload::kNameTooLong}, // 51 bytes
+        {QString(47, 'b') + ".sh", 0},
+        // The list shows 48 bytes, but the display would get 51 with the extension.
+        {QString(48, 'c') + ".sh", FavouritesUpload::kNameTooLong},
+        {cjk16, 0},
+        {cjk16 + QChar(0x8BA1), FavouritesUpload::kNameTooLong}, // 51 bytes
+        {cjk16 + ".x", 0},                                       // 48 bytes in the list, 50 sent
+        {cjk16 + ".sh", FavouritesUpload::kNameTooLong},         // 48 bytes in the list, 51 sent
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.fileName.toStdString());
         display.added.clear();
         closeHints();
-        FavouriteInfo f = program("tool");
-        f._fileName = c.name;
-        EXPECT_EQ(upload.sendSingleAppInfoToAndroidM40(QFileInfo(f._filePath), f), c.result) << c.name.toStdString();
+        FavouriteInfo f = program(c.fileName);
+        f._fileName = QFileInfo(c.fileName).completeBaseName();
+        EXPECT_EQ(upload.sendSingleAppInfoToAndroidM40(QFileInfo(f._filePath), f), c.result);
         if (c.result == 0) {
             ASSERT_EQ(display.added.size(), 1u);
+            EXPECT_EQ(display.addedNames(), QStringList({c.fileName}));
             EXPECT_TRUE(visibleHints().isEmpty());
         } else {
             EXPECT_TRUE(display.added.empty());
@@ -257,6 +265,33 @@ TEST(IconToPng, UsesTheLargestSizeAndNothingForEmptyIcons)
     QImage image;
     ASSERT_TRUE(image.loadFromData(iconToPng(icon), "PNG"));
     EXPECT_EQ(image.size(), QSize(128, 128));
+}
+
+TEST(IconToPng, IconFilesOfEveryThemeFormatBecomePng)
+{
+    QTemporaryDir dir;
+    writeSvg(dir.filePath("icon.svg"));
+    QImage picture(32, 32, QImage::Format_ARGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(dir.filePath("icon.xpm"), "XPM"));
+    ASSERT_TRUE(picture.save(dir.filePath("icon.png"), "PNG"));
+    struct Case {
+        const char* file;
+        QSize size; // a scalable picture offers none of its own
+        QColor centre;
+    } const cases[] = {
+        {"icon.svg", {256, 256}, Qt::darkMagenta},
+        {"icon.xpm", {32, 32}, Qt::darkGreen},
+        {"icon.png", {32, 32}, Qt::darkGreen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QByteArray bytes = iconToPng(QIcon(dir.filePath(c.file)));
+        EXPECT_TRUE(bytes.startsWith("\x89PNG\r\n\x1a\n"));
+        const QImage image = QImage::fromData(bytes, "PNG");
+        EXPECT_EQ(image.size(), c.size);
+        EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2).rgb(), c.centre.rgb());
+    }
 }
 
 } // namespace

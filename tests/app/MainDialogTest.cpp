@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gmock/gmock.h>
 
 #include "AboutDialog.h"
@@ -20,6 +21,10 @@
 #include "SerialLink.h"
 #include "AssistantHostFinder.h"
 #include "TrashWIdget.h"
+#include "DesktopFixtures.h"
+#include "Waiting.h"
+
+using namespace corvane::test;
 
 namespace {
 
@@ -30,6 +35,7 @@ MainDialog::Setup setupFor(double scale, int languageCode = 0, const QString& re
     static int windows = 0;
     MainDialog::Setup setup;
     setup.withService = false;
+    setup.hasTray = [] { return true; };
     setup.scale = scale;
     setup.languageCode = languageCode;
     setup.recordsPath = recordsPath.isEmpty() ? folder.filePath(QString("Records-%1.txt").arg(++windows)) : recordsPath;
@@ -212,6 +218,42 @@ TEST(MainDialogTitleBar, HideButtonHidesAndWakeUpShowsAgain)
     window.slot_showWindow();
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(window.isMinimized());
+    // Escape or the window manager's close also only hide it while the tray can bring it back.
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST(MainDialogTitleBar, WithoutANotificationAreaClosingEndsTheProgramAndSavesTheFavourites)
+{
+    QTemporaryDir folder;
+    const QString records = folder.filePath("Records.txt");
+    const QByteArray line = QString("APP[0]=Music#%1#dir#\n").arg(folder.path()).toUtf8();
+    MainDialog::Setup setup = setupFor(1.0, 0, records);
+    setup.hasTray = [] { return false; };
+    // As in the program: only a deliberate quit ends the event loop.
+    const bool quitOnLastWindow = QApplication::quitOnLastWindowClosed();
+    QApplication::setQuitOnLastWindowClosed(false);
+    const std::vector<std::pair<const char*, std::function<void(MainDialog&)>>> closings = {
+        {"close button", [](MainDialog& w) { click(w.findChild<QWidget*>("trayButton")); }},
+        {"Escape", [](MainDialog& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
+        {"window manager", [](MainDialog& w) { w.close(); }},
+    };
+    for (const auto& [how, closeIt] : closings) {
+        SCOPED_TRACE(how);
+        writeFile(records, line);
+        MainDialog window(setup);
+        ASSERT_EQ(window.favourites().size(), 1);
+        window.showWindow();
+        writeFile(records, "written elsewhere\n");
+        QTimer::singleShot(0, &window, [&window, closeIt = closeIt] { closeIt(window); });
+        QObject guard;
+        QTimer::singleShot(120000, &guard, [] { QCoreApplication::exit(2); }); // never reached when it works
+        EXPECT_EQ(QApplication::exec(), 0);
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(readFile(records), line);
+        EXPECT_TRUE(window.serialLink()->writerThread()->isFinished());
+    }
+    QApplication::setQuitOnLastWindowClosed(quitOnLastWindow);
 }
 
 TEST(MainDialogTitleBar, AboutButtonOpensTheAboutBoxOverTheWindow)
@@ -379,6 +421,32 @@ TEST(MainDialogService, PublishesTheFinderAndEndsEverythingOnExit)
         EXPECT_TRUE(window.serialLink()->writerThread()->isFinished());
     }
     EXPECT_EQ(g_hostFinderNew, nullptr);
+}
+
+TEST(MainDialogService, PackagedFavouritesTakeTheCatalogueIconOnceTheScanFindsThem)
+{
+    QTemporaryDir folder;
+    const QString entry = folder.filePath("org.example.Late.desktop");
+    writeDesktopFile(entry, {{"Type", "Application"}, {"Name", "Late app"}, {"Exec", "flatpak run org.example.Late"},
+                             {"X-Flatpak", "org.example.Late"}});
+    writeFile(folder.filePath("Records.txt"), QString("APP[0]=Late app#%1#uwp#\n").arg(entry).toUtf8());
+    MainDialog::Setup setup = setupFor(1.0, 0, folder.filePath("Records.txt"));
+    setup.withService = true;
+    MainDialog window(setup);
+    ASSERT_EQ(window.listWidget()->count(), 1);
+    const auto centre = [&] {
+        return window.listWidget()->item(0)->icon().pixmap(64, 64).toImage().pixelColor(32, 32);
+    };
+    ASSERT_NE(centre(), QColor(Qt::red));
+
+    // Installed only now, so the catalogue finds it well after the favourites were read.
+    writePng(folder.filePath("late.png"), 64, Qt::red);
+    writeDesktopFile(dataHome() + "/flatpak/exports/share/applications/org.example.Late.desktop",
+                     {{"Type", "Application"}, {"Name", "Late app"}, {"Icon", folder.filePath("late.png")},
+                      {"Exec", "flatpak run org.example.Late"}, {"X-Flatpak", "org.example.Late"}});
+    EXPECT_TRUE(corvane::test::waitFor([&] { return centre() == QColor(Qt::red); }, 120000));
+    EXPECT_EQ(window.favourites().at(0)._fileIcon.pixmap(64, 64).toImage().pixelColor(32, 32), QColor(Qt::red));
+    window.slot_quitAction();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QListWidget>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include "DesktopFixtures.h"
@@ -23,6 +24,7 @@ protected:
     RemoteOpener opener{store, &window};
     QStringList opened;
     bool openSucceeds = true;
+    QSignalSpy finished{&opener, &RemoteOpener::openingsFinished};
 
     void SetUp() override
     {
@@ -32,6 +34,14 @@ protected:
         });
     }
     void TearDown() override { closeHints(); }
+
+    // A request that matches favourites, answered once their openings are through.
+    void request(const QString& name)
+    {
+        const int before = finished.count();
+        opener.slot_openWindowsApp(name);
+        ASSERT_TRUE(waitFor([&] { return finished.count() > before; }));
+    }
 
     QString file(const QString& name)
     {
@@ -51,12 +61,12 @@ TEST_F(RemoteOpenerTest, OpensEveryMatchingFavouriteInOrder)
     store.append({"Editor", file("Editor"), dir.path() + "/Editor", {}});
     store.append({"Editor", link, dir.path() + "/editor-bin", {}});
 
-    opener.slot_openWindowsApp("Editor");
+    request("Editor");
     EXPECT_EQ(opened, QStringList({editor, dir.path() + "/Editor", link}));
 
     // A link without a localized name is also found by its file name (the display name).
     opened.clear();
-    opener.slot_openWindowsApp("Editor.lnk");
+    request("Editor.lnk");
     EXPECT_EQ(opened, QStringList({link}));
 
     opened.clear();
@@ -90,13 +100,30 @@ TEST_F(RemoteOpenerTest, VanishedShortcutOpensItsTargetAndFailuresAreReported)
 {
     const QString target = file("editor-bin");
     store.append({"Editor", dir.path() + "/gone/Editor.desktop", target, {}});
-    opener.slot_openWindowsApp("Editor");
+    request("Editor");
     EXPECT_EQ(opened, QStringList({target}));
     EXPECT_TRUE(visibleHints().isEmpty());
 
     openSucceeds = false;
-    opener.slot_openWindowsApp("Editor");
+    request("Editor");
     EXPECT_EQ(visibleHints(), QStringList({"Excute Editor failed"}));
+}
+
+TEST_F(RemoteOpenerTest, ADocumentWithoutAProgramForItsTypeIsReportedAsFailed)
+{
+    RemoteOpener real(store, &window);
+    QSignalSpy realFinished(&real, &RemoteOpener::openingsFinished);
+    const QString notes = dir.path() + "/notes.unknown-type";
+    writeTextFile(notes, "hello");
+    store.append({"notes", notes, notes, {}});
+    const QString status = standInLog("xdg-open") + ".status";
+    writeTextFile(status, "3"); // no program handles this type
+    real.slot_openWindowsApp("notes");
+    ASSERT_TRUE(waitFor([&] { return realFinished.count() == 1; }));
+    QFile::remove(status);
+    QFile::remove(standInLog("xdg-open"));
+    EXPECT_EQ(visibleHints(), QStringList({"Excute notes failed"}));
+    EXPECT_TRUE(window.isVisible());
 }
 
 TEST_F(RemoteOpenerTest, DocumentsOpenThroughTheDesktop)

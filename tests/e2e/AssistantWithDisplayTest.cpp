@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -84,9 +85,19 @@ protected:
             // A folder, a program that leaves a mark when it runs, and one that will vanish.
             writeFile(path("favourites/hello-e2e"), "#!/bin/sh\necho opened > '" + path("opened.mark").toUtf8() + "'\n", true);
             writeFile(path("favourites/vanishing"), "#!/bin/sh\nexit 0\n", true);
-            writeFile(records(), QStringLiteral("APP[0]=Projects#%1#dir#\nAPP[1]=hello-e2e#%2#%2#\nAPP[2]=vanishing#%3#%3#\n")
+            // An installed Flatpak app whose theme gives a scalable (SVG) icon.
+            const QString vectorEntry = path("data/flatpak/exports/share/applications/org.example.Vector.desktop");
+            QDir().mkpath(QFileInfo(vectorEntry).absolutePath());
+            writeFile(path("favourites/vector.svg"),
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\"><rect width=\"16\" "
+                      "height=\"16\" fill=\"#8b008b\"/></svg>\n");
+            writeFile(vectorEntry, "[Desktop Entry]\nType=Application\nName=Vector app\nExec=flatpak run org.example.Vector\n"
+                                   "X-Flatpak=org.example.Vector\nIcon="
+                                       + path("favourites/vector.svg").toUtf8() + "\n");
+            writeFile(records(), QStringLiteral("APP[0]=Projects#%1#dir#\nAPP[1]=hello-e2e#%2#%2#\nAPP[2]=vanishing#%3#%3#\n"
+                                                "APP[3]=Vector app#%4#uwp#\n")
                                      .arg(path("favourites/Projects"), path("favourites/hello-e2e"),
-                                          path("favourites/vanishing"))
+                                          path("favourites/vanishing"), vectorEntry)
                                      .toUtf8());
 
             const int udpPort = freeUdpPort();
@@ -123,10 +134,11 @@ TEST_F(AssistantWithDisplay, FindsTheDisplayThroughThePtyAndUdpAndConnects)
 TEST_F(AssistantWithDisplay, PublishesTheSeededFavouritesWithPngIcons)
 {
     SimulatedDisplay& d = *s->display;
-    const int listed = d.waitForLine("launcher 3 items:");
+    const int listed = d.waitForLine("launcher 4 items:");
     ASSERT_GE(listed, 0) << s->diagnostics().toStdString();
-    EXPECT_THAT(d.transcript().toStdString(), testing::HasSubstr("\"Projects\", \"hello-e2e\", \"vanishing\""));
-    for (const char* name : {"Projects", "hello-e2e", "vanishing"})
+    EXPECT_THAT(d.transcript().toStdString(),
+                testing::HasSubstr("\"Projects\", \"hello-e2e\", \"vanishing\", \"Vector app\""));
+    for (const char* name : {"Projects", "hello-e2e", "vanishing", "Vector app"})
         EXPECT_EQ(d.linesStartingWith(QStringLiteral("published \"%1\" with PNG icon").arg(name)).size(), 1) << name;
     EXPECT_TRUE(d.linesStartingWith("warning").isEmpty()) << d.linesStartingWith("warning").join('\n').toStdString();
 }
@@ -189,7 +201,13 @@ TEST_F(AssistantWithDisplay, ReconnectsAndRepublishesAfterTheLinkDrops)
     d.command("drop");
     ASSERT_GE(d.waitForLine("link dropped by the display", from), 0);
     ASSERT_GE(d.waitForLine("link connected from 127.0.0.1", from), 0) << s->diagnostics().toStdString();
-    ASSERT_GE(d.waitForLine("launcher 2 items: \"Projects\", \"hello-e2e\"", from), 0) << s->diagnostics().toStdString();
+    ASSERT_GE(d.waitForLine("launcher 3 items: \"Projects\", \"hello-e2e\", \"Vector app\"", from), 0)
+        << s->diagnostics().toStdString();
+    // By now the catalogue has found the packaged app: it goes with the catalogue's icon,
+    // drawn from its SVG at 256 x 256, and the display never saw anything but PNG.
+    EXPECT_EQ(d.linesStartingWith("published \"Vector app\" with PNG icon 256x256", from).size(), 1)
+        << d.transcript().toStdString();
+    EXPECT_TRUE(d.linesStartingWith("warning").isEmpty()) << d.linesStartingWith("warning").join('\n').toStdString();
     EXPECT_EQ(s->assistant->state(), QProcess::Running);
 }
 

@@ -119,7 +119,7 @@ TEST_F(IconSnapshotTest, FailuresGiveNothing)
     EXPECT_TRUE(IconSnapshot::PNGFromFile(dir.filePath("png.desktop"), 0, 256).isEmpty());
 }
 
-TEST_F(IconSnapshotTest, PackagedAppIconIsTheFileUnchanged)
+TEST_F(IconSnapshotTest, PackagedAppIconsReachTheDisplayAsPng)
 {
     writePng(dir.filePath("app.png"), 32);
     QFile file(dir.filePath("app.png"));
@@ -127,9 +127,36 @@ TEST_F(IconSnapshotTest, PackagedAppIconIsTheFileUnchanged)
     AppInfo app;
     app.appUserModelId = "org.example.App";
     app.icon = dir.filePath("app.png");
+    // A PNG goes as it is, at its own size.
     EXPECT_EQ(IconSnapshot::pngFromAppInfo(app, 256, 256), file.readAll());
-    app.icon = dir.filePath("missing.png");
-    EXPECT_TRUE(IconSnapshot::pngFromAppInfo(app, 256, 256).isEmpty());
+
+    // Other formats an icon theme holds are drawn at the asked size.
+    writeSvg(dir.filePath("app.svg"));
+    QImage xpm(16, 16, QImage::Format_ARGB32);
+    xpm.fill(Qt::darkGreen);
+    ASSERT_TRUE(xpm.save(dir.filePath("app.xpm"), "XPM"));
+    QImage bmp(24, 24, QImage::Format_RGB32);
+    bmp.fill(Qt::darkBlue);
+    ASSERT_TRUE(bmp.save(dir.filePath("app.bmp"), "BMP"));
+    struct Case {
+        const char* file;
+        QColor centre;
+    } const cases[] = {{"app.svg", Qt::darkMagenta}, {"app.xpm", Qt::darkGreen}, {"app.bmp", Qt::darkBlue}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        app.icon = dir.filePath(c.file);
+        const QByteArray bytes = IconSnapshot::pngFromAppInfo(app, 256, 256);
+        EXPECT_TRUE(bytes.startsWith("\x89PNG\r\n\x1a\n"));
+        const QImage image = decode(bytes);
+        EXPECT_EQ(image.size(), QSize(256, 256));
+        EXPECT_EQ(image.pixelColor(128, 128).rgb(), c.centre.rgb());
+    }
+
+    writeTextFile(dir.filePath("bad.svg"), "<svg");
+    for (const char* broken : {"missing.png", "bad.svg"}) {
+        app.icon = dir.filePath(broken);
+        EXPECT_TRUE(IconSnapshot::pngFromAppInfo(app, 256, 256).isEmpty()) << broken;
+    }
 
     AppInfo classic;
     classic.description = dir.filePath("classic.desktop");

@@ -4,6 +4,7 @@
 #include "TestEnvironment.h"
 
 #include <QTemporaryDir>
+#include <sys/stat.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -17,6 +18,11 @@ protected:
     {
         for (const char* program : {"xdg-open", "flatpak", "snap"})
             QFile::remove(standInLog(program));
+    }
+    void TearDown() override
+    {
+        QFile::remove(standInLog("xdg-open") + ".status");
+        QFile::remove(standInLog("xdg-open") + ".hold");
     }
     // Waits for the detached stand-in to log its call.
     static std::vector<QStringList> callsOf(const char* program, std::size_t expected = 1)
@@ -66,6 +72,32 @@ TEST_F(ShellTest, OtherFilesAndUrlsGoToXdgOpen)
                 testing::UnorderedElementsAre(QStringList{document}, QStringList{dir.path()},
                                               QStringList{"https://example.org/a"},
                                               QStringList{"https://example.org/b"}));
+}
+
+TEST_F(ShellTest, TheOpenersVerdictDecides)
+{
+    const QString document = dir.filePath("notes.unknown-type");
+    ASSERT_TRUE(writeTextFile(document, "x"));
+    // xdg-open's own statuses: 0 done, 1 bad call, 2 no such file, 3 no tool found, 4 action failed.
+    for (const int status : {0, 1, 2, 3, 4}) {
+        SCOPED_TRACE(status);
+        ASSERT_TRUE(writeTextFile(standInLog("xdg-open") + ".status", QByteArray::number(status)));
+        EXPECT_EQ(platform::open(document.toStdString()), status == 0);
+        EXPECT_EQ(platform::open("https://example.org/c"), status == 0);
+    }
+    EXPECT_EQ(standInCalls(standInLog("xdg-open")).size(), 10u);
+}
+
+TEST_F(ShellTest, AnOpenerStillBusyAfterTheWaitHasTakenTheTarget)
+{
+    // Without a running desktop xdg-open runs the program itself and returns when it ends.
+    const QString hold = standInLog("xdg-open") + ".hold";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(hold).constData(), 0600), 0);
+    ASSERT_TRUE(writeTextFile(standInLog("xdg-open") + ".status", "4"));
+    EXPECT_TRUE(platform::open(dir.path().toStdString()));
+    QFile release(hold);
+    ASSERT_TRUE(release.open(QIODevice::WriteOnly));
+    release.write("go\n");
 }
 
 TEST_F(ShellTest, NothingToStartIsAFailure)

@@ -4,6 +4,7 @@
 #include "TestEnvironment.h"
 
 #include <QTemporaryDir>
+#include <atomic>
 #include <gtest/gtest.h>
 
 using namespace corvane::test;
@@ -186,16 +187,27 @@ TEST_F(StartMenuItemManagerTest, StartFillsTheCatalogueInTheBackgroundAndFollows
                      {{"Type", "Application"}, {"Name", "Calculator"}, {"Icon", dir.filePath("packaged.png")},
                       {"X-Flatpak", "org.example.Calc"}});
     auto manager = makeManager();
+    // Told after each batch, once its items can be found.
+    std::atomic<int> batches {0};
+    std::atomic<bool> calculatorFoundWhenTold {false};
+    StartMenuItemManager* watched = manager.get();
+    manager->setItemsAddedCallback([&, watched] {
+        ++batches;
+        if (watched->findSingleItem("Calculator"))
+            calculatorFoundWhenTold = true;
+    });
     manager->start();
     ASSERT_TRUE(manager->waitForInitialScan(30s));
-    ASSERT_TRUE(waitFor([&] { return manager->findSingleItem("Calculator") != nullptr; }));
+    ASSERT_TRUE(waitFor([&] { return calculatorFoundWhenTold.load(); }));
     EXPECT_EQ(manager->items().size(), 22u);
     const auto office = itemNamed(manager->items(), "Office", StartMenuItem::Group);
     ASSERT_TRUE(office);
     EXPECT_EQ(office->children.size(), 1u);
 
+    const int before = batches;
     writeAppEntry(system + "/late.desktop", "Late");
     ASSERT_TRUE(waitFor([&] { return manager->findSingleItem("Late") != nullptr; }));
+    EXPECT_TRUE(waitFor([&] { return batches > before; }));
     ASSERT_TRUE(QFile::remove(system + "/late.desktop"));
     ASSERT_TRUE(waitFor([&] { return !itemNamed(manager->items(), "Late", StartMenuItem::Classic); }));
     manager.reset();

@@ -71,8 +71,11 @@ void installStandIns()
         const QString path = bin + '/' + program;
         QFile script(path);
         script.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        // One line per call: the arguments separated by tabs.
-        script.write(QStringLiteral("#!/bin/sh\n(IFS=\"$(printf '\\t')\"; echo \"$*\") >> '%1'\nexit 0\n")
+        // One line per call: the arguments separated by tabs. A fifo <log>.hold keeps the call
+        // running until a line is written to it; a file <log>.status holds its exit status.
+        script.write(QStringLiteral("#!/bin/sh\n(IFS=\"$(printf '\\t')\"; echo \"$*\") >> '%1'\n"
+                                    "if [ -p '%1.hold' ]; then read line < '%1.hold'; fi\n"
+                                    "if [ -f '%1.status' ]; then exit \"$(cat '%1.status')\"; fi\nexit 0\n")
                          .arg(standInLog(program))
                          .toUtf8());
         script.close();

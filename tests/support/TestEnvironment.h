@@ -23,7 +23,9 @@ void writeLoopbackSettings(const QString& folder, const QString& serialPort = QS
 QString unopenableSerialPort();
 
 // Stand-ins for xdg-open, systemctl, flatpak, snap, gio and kioclient5 are first on PATH;
-// each appends its arguments (tab-separated, one line per call) to standInLog(name).
+// each appends its arguments (tab-separated, one line per call) to standInLog(name). A fifo
+// standInLog(name) + ".hold" keeps each call running until a line is written to it, and a file
+// standInLog(name) + ".status" holds the exit status the calls give (0 without it).
 void installStandIns();
 QString standInLog(const QString& program);
 
