@@ -1,6 +1,7 @@
 #include "WinFixtures.h"
 
 #include <objbase.h>
+#include <shellapi.h>
 #include <shlobj.h>
 #include <shobjidl.h>
 
