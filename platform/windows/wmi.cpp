@@ -53,10 +53,11 @@ struct Connection {
     }
 };
 
+// Kept until the process ends: releasing WMI's objects while the process exits never returns.
 Connection& connection()
 {
-    thread_local Connection perThread;
-    return perThread;
+    thread_local Connection* perThread = new Connection;
+    return *perThread;
 }
 
 // A property value as text; false for values of no text form (null, other types).
