@@ -1,6 +1,7 @@
 #include "RemoteOpener.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QTextCodec>
 #include <QWidget>
@@ -15,7 +16,13 @@
 
 namespace {
 constexpr const char* kTag = "MainDialog::slot_openWindowsApp";
+
+bool isOpenableTarget(const QString& target)
+{
+    return !target.isEmpty() && QDir::isAbsolutePath(target)
+        && ::access(QFile::encodeName(target).constData(), F_OK) == 0;
 }
+} // namespace
 
 RemoteOpener::RemoteOpener(FavouritesStore& store, QWidget* window, QObject* parent)
     : QObject(parent)
@@ -71,10 +78,12 @@ void RemoteOpener::slot_openWindowsApp(QString fileName)
         logPrintf(kTag, 6, "displayName: (%s)", item->displayName.toUtf8().constData());
 
         QString target = favourite._filePath;
-        if (::access(QFile::encodeName(target).constData(), F_OK) != 0) {
+        if (!isOpenableTarget(target)) {
             logPrintf(kTag, 6, "lnkInfo.exists() =(%s)", favourite._fileTarget.toUtf8().constData());
             qDebug() << "lnkInfo.exists() == false.";
-            target = favourite._fileTarget;
+            // The stored link target stands in only when it is itself an existing absolute path:
+            // the kind markers ("dir", "uwp") must never be run as a program of the working folder.
+            target = isOpenableTarget(favourite._fileTarget) ? favourite._fileTarget : QString();
         }
         targets << target;
     }

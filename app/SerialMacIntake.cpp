@@ -8,7 +8,7 @@
 
 void feedSerialBytes(AssistantHostFinder& finder, const QByteArray& bytes)
 {
-    // The UDP path feeds the same reader: one pass at a time keeps each channel's frames whole.
+    // The serial line has a reader of its own; one pass at a time keeps its frames whole.
     std::lock_guard lock(finder.readerLock());
     CommandReader& reader = finder.reader();
     reader.putBytes(bytes.constData(), static_cast<std::size_t>(bytes.size()));

@@ -1,6 +1,7 @@
 #include "AssistantHostFinder.h"
 
 #include <boost/asio/ip/address_v4.hpp>
+#include <boost/system/system_error.hpp>
 
 #include <QDebug>
 #include <QStringList>
@@ -8,6 +9,7 @@
 
 #include "BigEndian.h"
 #include "CommandCell.h"
+#include "Logging.h"
 #include "PUBComClass.h"
 #include "SettingMac.h"
 
@@ -32,7 +34,7 @@ AssistantHostFinder::AssistantHostFinder(int localPort, const QString& macText, 
 
 AssistantHostFinder::AssistantHostFinder(int, const QString& macText, const QString& broadcastIp, int broadcastPort,
                                          HostFoundCallback hostFoundCallback, Options options)
-    : BasicUdpServer(options.udpPort)
+    : BasicUdpServer(options.udpPort, options.timings.bindRetryInterval)
     , _macFrame(findHostTemplate())
     , _broadcastIp(broadcastIp.toStdString())
     , _broadcastPort(broadcastPort)
@@ -67,29 +69,32 @@ QByteArray AssistantHostFinder::macFrame() const
 
 void AssistantHostFinder::onRead(const udp::endpoint&, const char* data, std::size_t size)
 {
-    std::unique_lock lock(_readerLock);
-    _reader.putBytes(data, size);
-    while (auto cell = _reader.takeCell()) {
+    CommandReader reader; // this datagram only
+    reader.putBytes(data, size);
+    while (auto cell = reader.takeCell()) {
         if (cell->code() == QueryMacReply) {
             if (storeMac(cell->data()) == 0) {
                 _foundHost = true;
                 qDebug() << "Found mac :" << macText();
             }
         } else if (cell->code() == FindHostReply) {
-            if (storeHost(cell->data()) != 0)
+            if (!awaitingReply()) {
+                qDebug() << "FindHostReply ignored: no discovery waiting for one";
                 continue;
+            }
+            if (storeHost(cell->data()) != 0) {
+                logPrintf("AssistantHostFinder::onRead", 6, "FindHostReply with an unusable address or port ignored");
+                continue;
+            }
             const std::string ip = _foundHostip;
             const int port = _hostPort;
             qDebug() << "_foundHostip:" << QString::fromStdString(ip);
-            // The service stops discovery from inside the callback and waits there: no lock held.
-            lock.unlock();
             try {
                 if (_hostFoundCallback)
                     _hostFoundCallback(ip, port);
             } catch (const std::exception& error) {
                 qDebug() << "Host found handling failed:" << error.what();
             }
-            lock.lock();
         }
     }
 }
@@ -98,6 +103,7 @@ int AssistantHostFinder::storeMac(const QByteArray& data)
 {
     if (data.size() != 10)
         return -1;
+    std::lock_guard store(_storeLock);
     QStringList parts;
     for (int i = 0; i < 6; ++i)
         parts << QString::number(static_cast<unsigned char>(data[i]));
@@ -124,7 +130,10 @@ int AssistantHostFinder::storeHost(const QByteArray& data)
         return -1;
     const auto* b = reinterpret_cast<const unsigned char*>(data.constData());
     const int port = static_cast<std::int32_t>(fromBigEndian32(data.constData() + 4));
-    if (port < 0)
+    if (port < 1 || port > 65535)
+        return -1;
+    const boost::asio::ip::address_v4 address(boost::asio::ip::address_v4::bytes_type{b[0], b[1], b[2], b[3]});
+    if (address.is_unspecified() || address.is_multicast() || address == boost::asio::ip::address_v4::broadcast())
         return -1;
     _foundHostip = std::to_string(b[0]) + '.' + std::to_string(b[1]) + '.' + std::to_string(b[2]) + '.' +
                    std::to_string(b[3]);
@@ -143,6 +152,7 @@ void AssistantHostFinder::startBroadcast()
             if (_broadcastTask.valid())
                 _broadcastTask.get();
             _broadcasting = true;
+            _findHostSent = false;
             _broadcastTask = std::async(std::launch::async, [this] { broadcastLoop(); });
         }
     }
@@ -181,6 +191,8 @@ void AssistantHostFinder::broadcastLoop()
             pause(_options.timings.macPollInterval);
             continue;
         }
+        if (!holdUntilNextPass())
+            continue;
         qDebug() << "error here 3";
         try {
             broadcastPass();
@@ -194,11 +206,23 @@ void AssistantHostFinder::broadcastLoop()
     }
 }
 
+bool AssistantHostFinder::holdUntilNextPass()
+{
+    if (!_passDone)
+        return true;
+    const auto due = _lastPass + _options.timings.broadcastInterval;
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= due)
+        return true;
+    pause(std::chrono::duration_cast<std::chrono::milliseconds>(due - now) + std::chrono::milliseconds(1));
+    return false; // look at the flags again before sending
+}
+
 void AssistantHostFinder::handleSerialBytes(const QByteArray& bytes)
 {
-    std::lock_guard lock(_readerLock);
-    _reader.putBytes(bytes.constData(), std::size_t(bytes.size()));
-    while (auto cell = _reader.takeCell()) {
+    std::lock_guard lock(_serialReaderLock);
+    _serialReader.putBytes(bytes.constData(), std::size_t(bytes.size()));
+    while (auto cell = _serialReader.takeCell()) {
         if (cell->code() == QueryMacReply && storeMac(cell->data()) == 0) {
             _foundHost = true;
             qDebug() << "(V60E4) Found mac :" << macText();
@@ -228,6 +252,12 @@ std::vector<std::string> AssistantHostFinder::broadcastTargets() const
 
 void AssistantHostFinder::broadcastPass()
 {
+    _passDone = true;
+    _lastPass = std::chrono::steady_clock::now();
+    if (!isBound()) {
+        qDebug() << "(V60E4) no broadcast: the discovery port is not bound yet";
+        return;
+    }
     m_strListIp.clear();
     if (_options.broadcastSubnets)
         m_strListIp = collectLocalIps();
@@ -251,7 +281,11 @@ void AssistantHostFinder::sendFrame(const std::string& address)
 {
     const QByteArray frame = macFrame();
     const udp::endpoint target(boost::asio::ip::make_address_v4(address), static_cast<unsigned short>(_broadcastPort));
-    socket().send_to(boost::asio::buffer(frame.constData(), std::size_t(frame.size())), target);
+    boost::system::error_code ec;
+    // Set first: on loopback the reply can be handled before the send returns.
+    _findHostSent = true;
+    if (!sendTo(target, frame.constData(), std::size_t(frame.size()), ec))
+        throw boost::system::system_error(ec, "send_to");
 }
 
 std::vector<std::string> AssistantHostFinder::collectLocalIps() const

@@ -40,17 +40,22 @@ public:
     // Ends the broadcast task and waits for it (a pending sleep is cut short).
     void stopBroadcast();
 
-    // Data of a QueryMacReply; the caller holds readerLock(). 0 accepted, -1 not.
+    // Data of a QueryMacReply; 0 accepted, -1 not. Safe from the serial and the UDP side.
     int storeMac(const QByteArray& data);
-    // Data of a FindHostReply; 0 accepted, -1 not.
+    // Data of a FindHostReply; 0 accepted, -1 not: only a unicast IPv4 address other than
+    // 0.0.0.0 and a port from 1 to 65535 are taken.
     int storeHost(const QByteArray& data);
 
-    // The reader shared with the serial link: each feed-and-drain pass runs under readerLock().
-    CommandReader& reader() { return _reader; }
-    std::mutex& readerLock() { return _readerLock; }
+    // The serial line's own reader (frames there may span several reads): each feed-and-drain
+    // pass runs under readerLock(). Every UDP datagram is parsed on its own, so a partial frame
+    // ends with its datagram and never swallows the next reply.
+    CommandReader& reader() { return _serialReader; }
+    std::mutex& readerLock() { return _serialReaderLock; }
 
     // One serial read: fed and drained under the reader lock; an accepted QueryMacReply arms discovery.
     void handleSerialBytes(const QByteArray& bytes);
+    // A FindHostReply counts only while discovery runs and after a FindHost went out in this round.
+    bool awaitingReply() const { return _broadcasting.load() && _findHostSent.load(); }
     // Where the next pass sends FindHost, in sending order: local subnets (if enabled), then the
     // configured address.
     std::vector<std::string> broadcastTargets() const;
@@ -68,6 +73,8 @@ private:
     void broadcastLoop();
     void broadcastPass();
     void sendFrame(const std::string& address);
+    // Keeps the broadcast period across restarts: waits until one period after the last pass.
+    bool holdUntilNextPass();
     // Sleeps up to the period; false when the loop was stopped meanwhile.
     bool pause(std::chrono::milliseconds period);
 
@@ -84,13 +91,17 @@ private:
     std::condition_variable _sleepWake;
 
     std::atomic<bool> _foundHost{false};
+    std::atomic<bool> _findHostSent{false};
+    std::chrono::steady_clock::time_point _lastPass{}; // broadcast task only
+    bool _passDone = false;                            // broadcast task only
     std::string _foundHostip;
     int _hostPort = 0;
     mutable std::mutex _macLock;
     QString _macaddr;
 
-    CommandReader _reader;
-    std::mutex _readerLock;
+    CommandReader _serialReader;
+    std::mutex _serialReaderLock;
+    std::mutex _storeLock; // storeMac from the serial and the UDP side
     mutable std::mutex _frameLock;
     std::vector<std::string> m_strListIp;
 };

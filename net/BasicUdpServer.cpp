@@ -1,39 +1,64 @@
 #include "BasicUdpServer.h"
 
-#include <boost/system/system_error.hpp>
+#include <boost/asio/post.hpp>
 
 #include <QDebug>
 #include <exception>
 #include <thread>
 
+#include "Logging.h"
+
 using boost::asio::ip::udp;
 
-namespace {
-void check(const boost::system::error_code& ec, const char* step)
+BasicUdpServer::BasicUdpServer(unsigned short port, std::chrono::milliseconds bindRetryInterval)
+    : _port(port)
+    , _bindRetryInterval(bindRetryInterval)
+    , _socket(_io)
+    , _bindRetry(_io)
 {
-    if (ec)
-        throw boost::system::system_error(ec, step);
-}
-} // namespace
-
-BasicUdpServer::BasicUdpServer(unsigned short port)
-    : _socket(_io)
-{
-    boost::system::error_code ec;
-    _socket.open(udp::v4(), ec);
-    check(ec, "open");
-    _socket.bind(udp::endpoint(boost::asio::ip::address_v4::any(), port), ec);
-    check(ec, "bind");
-    _socket.set_option(udp::socket::reuse_address(true), ec);
-    check(ec, "set_option");
-    _socket.set_option(udp::socket::broadcast(true), ec);
-    check(ec, "set_option");
-    armReceive();
+    tryBind();
 }
 
 BasicUdpServer::~BasicUdpServer()
 {
     shutdownReceiving();
+}
+
+bool BasicUdpServer::tryBind()
+{
+    std::lock_guard lock(_socketLock);
+    boost::system::error_code ec;
+    const char* step = "open";
+    _socket.open(udp::v4(), ec);
+    if (!ec) {
+        step = "bind";
+        _socket.bind(udp::endpoint(boost::asio::ip::address_v4::any(), _port), ec);
+    }
+    if (!ec) {
+        step = "set_option";
+        _socket.set_option(udp::socket::reuse_address(true), ec);
+    }
+    if (!ec)
+        _socket.set_option(udp::socket::broadcast(true), ec);
+    if (!ec) {
+        if (_bindFailureLogged)
+            logPrintf("BasicUdpServer::bind", 6, "UDP port %u is now bound; discovery runs", unsigned(_port));
+        _bound = true;
+        // Armed under the lock: the first receive changes the socket's state, which a send on
+        // the broadcast task reads.
+        armReceive();
+        return true;
+    }
+    boost::system::error_code ignored;
+    _socket.close(ignored);
+    if (!_bindFailureLogged) {
+        _bindFailureLogged = true;
+        qWarning("Discovery cannot use UDP port %u (%s: %s); trying again every %lld s", unsigned(_port), step,
+                 ec.message().c_str(), static_cast<long long>(_bindRetryInterval.count() / 1000));
+        logPrintf("BasicUdpServer::bind", 3, "UDP port %u not available (%s: %s); trying again every %lld s",
+                  unsigned(_port), step, ec.message().c_str(), static_cast<long long>(_bindRetryInterval.count() / 1000));
+    }
+    return false;
 }
 
 unsigned short BasicUdpServer::localPort() const
@@ -44,6 +69,32 @@ unsigned short BasicUdpServer::localPort() const
 
 void BasicUdpServer::onRead(const udp::endpoint&, const char*, std::size_t) {}
 void BasicUdpServer::onError() {}
+
+bool BasicUdpServer::sendTo(const udp::endpoint& target, const char* data, std::size_t size, boost::system::error_code& ec)
+{
+    std::lock_guard lock(_socketLock);
+    if (!_bound) {
+        ec = boost::asio::error::not_connected;
+        return false;
+    }
+    _socket.send_to(boost::asio::buffer(data, size), target, 0, ec);
+    return !ec;
+}
+
+void BasicUdpServer::armBindRetry()
+{
+    if (_bound || _retryArmed)
+        return;
+    _retryArmed = true;
+    _bindRetry.expires_after(_bindRetryInterval);
+    _bindRetry.async_wait([this](const boost::system::error_code& error) {
+        _retryArmed = false;
+        if (error)
+            return;
+        if (!tryBind())
+            armBindRetry();
+    });
+}
 
 void BasicUdpServer::armReceive()
 {
@@ -74,12 +125,18 @@ void BasicUdpServer::startReceiving()
     }
     // Restarted here rather than on the task, so a stop that follows at once is not undone.
     _io.restart();
+    boost::asio::post(_io, [this] { armBindRetry(); });
     _receiveTask = std::async(std::launch::async, [this] {
         _receiveThread = std::this_thread::get_id();
-        try {
-            _io.run();
-        } catch (const std::exception& error) {
-            qDebug() << "UDP receive task ended:" << error.what();
+        // A failing handler is reported and receiving goes on; only stopReceiving() ends the task.
+        for (;;) {
+            try {
+                _io.run();
+                break;
+            } catch (const std::exception& error) {
+                qDebug() << "UDP receive task error:" << error.what();
+                logPrintf("BasicUdpServer::receive", 6, "receive task error: %s", error.what());
+            }
         }
         _receiveThread = std::thread::id();
     });

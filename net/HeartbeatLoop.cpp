@@ -1,8 +1,5 @@
 #include "HeartbeatLoop.h"
 
-#include <boost/asio/post.hpp>
-#include <boost/asio/write.hpp>
-
 #include <QDebug>
 
 #include "BigEndian.h"
@@ -17,96 +14,44 @@ HeartbeatLoop::HeartbeatLoop(TcpClient* client, std::chrono::milliseconds period
 {
 }
 
-HeartbeatLoop::~HeartbeatLoop()
-{
-    stop();
-}
-
 void HeartbeatLoop::start()
 {
-    std::lock_guard lock(_taskLock);
-    if (_started.exchange(true))
+    if (_running.exchange(true))
         return;
-    if (_task.valid())
-        _task.wait();
-    // Set before the task runs, so a stop() right after start() cannot be undone by it.
-    _running = true;
-    _task = std::async(std::launch::async, [this] { run(); });
-}
-
-void HeartbeatLoop::stopRunning()
-{
-    _running = false;
-    // The timer belongs to the heartbeat task's context: cancel it there.
-    boost::asio::post(_client->ioContext(), [this] { _timer.cancel(); });
+    qDebug() << "Heartbeat start...";
+    beat(++_round);
 }
 
 void HeartbeatLoop::stop()
 {
-    stopRunning();
-    if (std::this_thread::get_id() == _taskThread.load())
+    if (!_running.exchange(false))
         return;
-    std::lock_guard lock(_taskLock);
-    if (_task.valid()) {
-        try {
-            _task.get();
-        } catch (...) {
-            // The task's own error was reported by it; a stopped heartbeat has nothing to add.
-        }
-    }
-}
-
-void HeartbeatLoop::run()
-{
-    _taskThread = std::this_thread::get_id();
-    qDebug() << "Heartbeat start...";
-    try {
-        auto& io = _client->ioContext();
-        io.restart();
-        beat();
-        io.run();
-    } catch (const std::exception& error) {
-        qDebug() << "Heartbeat error:" << error.what();
-    }
-    if (_writeHold.owns_lock())
-        _writeHold.unlock();
-    _taskThread = std::thread::id();
-    _started = false;
+    ++_round;
+    _timer.cancel();
     qDebug() << "Heartbeat stop...";
 }
 
-void HeartbeatLoop::beat()
+void HeartbeatLoop::beat(unsigned round)
 {
-    if (!_running)
+    if (!_running || round != _round)
         return;
     Command command(Heartbeat);
     command.setData(toBigEndian32(static_cast<std::uint32_t>(_counter.fetch_add(1))));
-    _frame = command.cells().front().fullCmd();
-    qDebug() << "heartbeat=" << _frame;
-    _writeHold = std::unique_lock(_client->writeLock());
-    if (!_client->isConnected()) {
-        onWritten(boost::asio::error::not_connected);
-        return;
+    const QByteArray frame = command.cells().front().fullCmd();
+    qDebug() << "heartbeat=" << frame;
+    const bool queued = _client->enqueue({frame}, TcpClient::Lane::Urgent, [this, round] {
+        if (!_running || round != _round)
+            return;
+        _timer.expires_after(_period);
+        _timer.async_wait([this, round](const boost::system::error_code& error) {
+            if (!error)
+                beat(round);
+        });
+    });
+    if (!queued) {
+        qDebug() << "Error on heartbeat: not connected";
+        stop();
     }
-    boost::asio::async_write(_client->socket(), boost::asio::buffer(_frame.constData(), std::size_t(_frame.size())),
-                             [this](const boost::system::error_code& error, std::size_t) { onWritten(error); });
-}
-
-void HeartbeatLoop::onWritten(const boost::system::error_code& error)
-{
-    if (_writeHold.owns_lock())
-        _writeHold.unlock();
-    if (error) {
-        qDebug() << "Error on heartbeat:" << QString::fromStdString(error.message());
-        stopRunning();
-        // The link task owns the socket: wake it, it closes the socket and reconnects.
-        _client->interruptSocket();
-        return;
-    }
-    if (!_running)
-        return;
-    _timer.expires_after(_period);
-    _timer.async_wait([this](const boost::system::error_code&) { beat(); });
 }
 
 } // namespace tessel::net_

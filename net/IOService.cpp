@@ -27,6 +27,14 @@ Reply number(int value)
     return {0, toBigEndian32(static_cast<std::uint32_t>(value))};
 }
 
+QByteArray joinedFrames(std::vector<CommandCell>& cells)
+{
+    QByteArray bytes;
+    for (auto& cell : cells)
+        bytes += cell.fullCmd();
+    return bytes;
+}
+
 Reply text(const QString& value)
 {
     return {0, value.toUtf8()};
@@ -89,7 +97,7 @@ Reply answerOf(IZentorAssistant& assistant, const Answer& answer, std::uint16_t 
 } // namespace
 
 IOService::IOService(IZentorAssistant* assistant, const tessel::net_::LinkTimings& timings)
-    : ReconnectingTcpClient(timings.connectRetryDelay)
+    : ReconnectingTcpClient(timings)
     , _assistant(assistant)
     , _hearbeat(this, timings.heartbeatPeriod)
 {
@@ -99,7 +107,6 @@ IOService::~IOService()
 {
     // The link task calls this object's hooks: it must end before any member goes.
     stopAndWait();
-    _hearbeat.stop();
 }
 
 void IOService::setConnectFailedCallback(std::function<void()> callback)
@@ -119,50 +126,32 @@ void IOService::setDisconnectedCallback(std::function<void()> callback)
 
 long long IOService::send(const QByteArray& frame)
 {
-    boost::system::error_code ec;
-    const long long written = writeGathered({boost::asio::buffer(frame.constData(), std::size_t(frame.size()))}, ec);
-    if (written < 0)
+    if (!isConnected())
         return -1;
-    if (ec) {
-        qDebug("Tcp write failed:%s\n", ec.message().c_str());
-        return 0;
+    if (!enqueue({frame}, Lane::Urgent)) {
+        qDebug("Tcp write failed:%s\n", isConnected() ? "write queue full" : "not connected");
+        return isConnected() ? 0 : -1;
     }
-    return written;
+    return frame.size();
 }
 
 int IOService::sendCells(std::vector<CommandCell>& cells)
 {
-    std::vector<boost::asio::const_buffer> pieces;
-    pieces.reserve(cells.size());
-    for (auto& cell : cells) {
-        const QByteArray& frame = cell.fullCmd();
-        pieces.push_back(boost::asio::buffer(frame.constData(), std::size_t(frame.size())));
-    }
-    boost::system::error_code ec;
-    long long written = writeGathered(pieces, ec);
-    if (written < 0)
-        return 0;
-    if (ec)
-        qDebug("Tcp write failed:%s\n", ec.message().c_str());
-    // Count the cells that went out whole.
-    int count = 0;
-    for (const auto& piece : pieces) {
-        if (written < static_cast<long long>(piece.size()))
-            break;
-        written -= static_cast<long long>(piece.size());
-        ++count;
-    }
-    return count;
+    // A message goes into the queue whole or not at all, and out in one write.
+    return enqueue({joinedFrames(cells)}, Lane::Bulk) ? int(cells.size()) : 0;
 }
 
 namespace {
-// While a list of items is being published on this thread, its messages collect here and go out
-// in a few large writes at message boundaries: far fewer system calls and wake-ups of the display
-// than one write per cell, and the peer already reads while the rest is being encoded.
+// While a list of items is being published on this thread, its messages collect here in a few
+// large parts cut at message boundaries, and the whole list is queued at once: far fewer system
+// calls and wake-ups of the display than one write per cell, and never half a list on the wire.
 struct PublishBatch {
-    static constexpr qsizetype kFlushSize = 128 * 1024;
+    // Parts stay below the allocator's mmap threshold (128 KB), so their memory is reused from
+    // the heap instead of being mapped, faulted in and unmapped again for every part.
+    static constexpr qsizetype kPartSize = 64 * 1024;
+    static constexpr qsizetype kPartRoom = kPartSize + 48 * 1024;
+    std::vector<QByteArray> parts;
     QByteArray bytes;
-    bool complete = true;
 };
 thread_local PublishBatch* t_batch = nullptr;
 
@@ -179,18 +168,18 @@ void IOService::flushBatch()
 {
     if (t_batch->bytes.isEmpty())
         return;
-    if (t_batch->complete)
-        t_batch->complete = send(t_batch->bytes) == t_batch->bytes.size();
-    t_batch->bytes.resize(0); // keeps the capacity for the next part
+    // An exact copy goes to the queue; the collecting buffer keeps its room for the next part.
+    t_batch->parts.emplace_back(t_batch->bytes.constData(), t_batch->bytes.size());
+    t_batch->bytes.resize(0);
 }
 
 bool IOService::sendCommand(Command& command)
 {
     if (t_batch) {
         command.appendFramesTo(t_batch->bytes);
-        if (t_batch->bytes.size() >= PublishBatch::kFlushSize)
+        if (t_batch->bytes.size() >= PublishBatch::kPartSize)
             flushBatch();
-        return t_batch->complete;
+        return true;
     }
     auto& cells = command.cells();
     return sendCells(cells) == static_cast<int>(cells.size());
@@ -275,12 +264,15 @@ void IOService::onConnectStateChanged(int state)
         _everConnected = true;
         _hearbeat.start();
         qDebug() << "open _hearbeat";
+        repeatRemovals();
         if (_connected)
             _connected();
         return;
     }
     if (!_everConnected)
         return;
+    if (_hearbeat.isStarted())
+        keepRecentRemovals();
     _hearbeat.stop();
     logPrintf("IOService::onConnectStateChanged", 6, "IOService::onConnectStateChanged() _hearbeat.stop()");
     qDebug() << "IOService::onConnectStateChanged() _hearbeat.stop(), read error callback";
@@ -304,11 +296,84 @@ int IOService::removeItem(const QString& fullName)
     }
     qDebug() << "fullName=" << fullName;
     logPrintf("IOService::removeItem", 6, "removeItem fullName(%s)", fullName.toUtf8().constData());
+    return queueRemoval(fullName) ? 0 : -1;
+}
+
+bool IOService::queueRemoval(const QString& fullName)
+{
     Command command(RemoveItem);
     command.setValue(1);
     command.setData(fullName.toUtf8());
-    return sendCommand(command) ? 0 : -1;
+    std::vector<QByteArray> parts{joinedFrames(command.cells())};
+    std::uint64_t id = 0;
+    {
+        std::lock_guard lock(_removalLock);
+        pruneRemovals();
+        id = ++_removalIds;
+        _removals.push_back({id, fullName, false, {}});
+    }
+    const bool queued = enqueue(std::move(parts), Lane::Bulk, [this, id] {
+        std::lock_guard lock(_removalLock);
+        for (auto& removal : _removals) {
+            if (removal.id == id) {
+                removal.written = true;
+                removal.writtenAt = std::chrono::steady_clock::now();
+            }
+        }
+    });
+    if (!queued) {
+        std::lock_guard lock(_removalLock);
+        std::erase_if(_removals, [id](const RecentRemoval& removal) { return removal.id == id; });
+    }
+    return queued;
 }
+
+void IOService::pruneRemovals()
+{
+    // Once a heartbeat period has passed after its write, a removal is taken as arrived: a link
+    // that had lost it would have failed by then.
+    const auto cutoff = std::chrono::steady_clock::now() - _hearbeat.period();
+    std::erase_if(_removals, [cutoff](const RecentRemoval& removal) {
+        return removal.written && removal.writtenAt < cutoff;
+    });
+}
+
+void IOService::keepRecentRemovals()
+{
+    std::lock_guard lock(_removalLock);
+    pruneRemovals();
+    for (auto& removal : _removals)
+        removal.written = false;
+    if (!_removals.empty())
+        logPrintf("IOService::removeItem", 6, "%d removal(s) to repeat after the next connect", int(_removals.size()));
+}
+
+void IOService::repeatRemovals()
+{
+    std::vector<QString> names;
+    {
+        std::lock_guard lock(_removalLock);
+        for (const auto& removal : _removals)
+            names.push_back(removal.name);
+        _removals.clear();
+    }
+    for (const auto& name : names) {
+        logPrintf("IOService::removeItem", 6, "repeat removeItem fullName(%s)", name.toUtf8().constData());
+        queueRemoval(name);
+    }
+}
+
+void IOService::forgetRemovals(const std::vector<ItemPtr>& items)
+{
+    std::lock_guard lock(_removalLock);
+    for (const auto& item : items) {
+        const QString group = item->displayName + '/';
+        std::erase_if(_removals, [&](const RecentRemoval& removal) {
+            return removal.name == item->displayName || (!item->children.empty() && removal.name.startsWith(group));
+        });
+    }
+}
+
 
 int IOService::sendItems(const std::vector<ItemPtr>& items)
 {
@@ -319,22 +384,32 @@ int IOService::sendItems(const std::vector<ItemPtr>& items)
     if (items.empty())
         return 0;
     PublishBatch batch;
-    batch.bytes.reserve(PublishBatch::kFlushSize + 8 * 1024);
-    const BatchScope scope(batch);
-    Command begin(ItemsBegin);
-    begin.setValue(int(items.size()));
-    sendCommand(begin);
-    for (const auto& item : items) {
-        if (!item->children.empty())
-            qDebug() << "isGroup=" << 1;
-        sendItem(item);
+    batch.bytes.reserve(PublishBatch::kPartRoom);
+    {
+        const BatchScope scope(batch);
+        Command begin(ItemsBegin);
+        begin.setValue(int(items.size()));
+        sendCommand(begin);
+        for (const auto& item : items) {
+            if (!item->children.empty())
+                qDebug() << "isGroup=" << 1;
+            sendItem(item);
+        }
+        Command end(ItemsEnd);
+        end.setValue(int(items.size()));
+        sendCommand(end);
+        flushBatch();
     }
-    Command end(ItemsEnd);
-    end.setValue(int(items.size()));
-    sendCommand(end);
-    flushBatch();
-    // The list counts as sent only when every byte of it was written.
-    return batch.complete ? 0 : -1;
+    // An item published again is no longer one whose removal must be repeated.
+    forgetRemovals(items);
+    // The list counts as sent only when all of it went into the queue; a full queue (a display
+    // that does not read) or a dropped link refuses it.
+    if (!enqueue(std::move(batch.parts), Lane::Bulk)) {
+        logPrintf("IOService::sendItems", 6, "list of %d items not sent: %s", int(items.size()),
+                  isConnected() ? "write queue full" : "not connected");
+        return -1;
+    }
+    return 0;
 }
 
 int IOService::sendItem(const ItemPtr& item)

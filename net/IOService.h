@@ -2,9 +2,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "CommandCell.h"
@@ -31,9 +34,11 @@ public:
     // Called when a link that was up goes down (or the link task ends).
     void setDisconnectedCallback(std::function<void()> callback);
 
-    // -1 when not connected; 0 after a write error; else the bytes written.
+    // Writes go through the link's queue and never block the caller. Replies and heartbeats
+    // overtake queued item messages; a full queue refuses a message whole.
+    // -1 when not connected; 0 when the queue is full; else the bytes queued.
     long long send(const QByteArray& frame);
-    // All cells in one gathered write; the number of cells written whole.
+    // All cells as one message; the number of cells queued (all or none).
     int sendCells(std::vector<CommandCell>& cells);
 
     int sendItems(const std::vector<ItemPtr>& items);
@@ -62,6 +67,18 @@ private:
     bool sendCommand(Command& command);
     void flushBatch();
     void removeSavedIcon(const QString& fullName);
+    bool queueRemoval(const QString& fullName);
+    void pruneRemovals();
+    void keepRecentRemovals();
+    void repeatRemovals();
+    void forgetRemovals(const std::vector<ItemPtr>& items);
+
+    struct RecentRemoval {
+        std::uint64_t id;
+        QString name;
+        bool written;
+        std::chrono::steady_clock::time_point writtenAt;
+    };
 
     IZentorAssistant* _assistant;
     CommandReader _reader;
@@ -70,4 +87,7 @@ private:
     std::function<void()> _disconnected;
     tessel::net_::HeartbeatLoop _hearbeat;
     bool _everConnected = false;
+    mutable std::mutex _removalLock;
+    std::deque<RecentRemoval> _removals;
+    std::uint64_t _removalIds = 0;
 };

@@ -1,25 +1,30 @@
 #include "ReconnectingTcpClient.h"
 
+#include <boost/asio/connect.hpp>
 #include <boost/asio/error.hpp>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/ip/address.hpp>
+#include <boost/asio/post.hpp>
 
 #include <QDebug>
 #include <exception>
 
 #include "Logging.h"
 #include "PUBComClass.h"
+#include "tcp_liveness.h"
 
 namespace tessel::net_ {
 
-ReconnectingTcpClient::ReconnectingTcpClient(std::chrono::milliseconds connectRetryDelay)
-    : _retryDelay(connectRetryDelay)
+ReconnectingTcpClient::ReconnectingTcpClient(const LinkTimings& timings)
+    : _timings(timings)
+    , _connectTimer(ioContext())
+    , _retryTimer(ioContext())
 {
 }
 
 ReconnectingTcpClient::~ReconnectingTcpClient()
 {
     stopAndWait();
-    closeSocket();
 }
 
 void ReconnectingTcpClient::stopAndWait()
@@ -30,11 +35,8 @@ void ReconnectingTcpClient::stopAndWait()
 
 void ReconnectingTcpClient::waitForLinkTask()
 {
-    if (!_linkTask.valid())
+    if (!_linkTask.valid() || onLinkTask())
         return;
-    // An interrupt that lands just before a connect starts is lost, so repeat it until the task ends.
-    while (_linkTask.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
-        interruptSocket();
     _linkTask.get();
 }
 
@@ -47,7 +49,13 @@ int ReconnectingTcpClient::start()
     waitForLinkTask();
     _started = true;
     _keepRunning = true;
-    _linkTask = std::async(std::launch::async, [this] { return doConnect(); });
+    ioContext().restart();
+    boost::asio::post(ioContext(), [this] {
+        _failures = 0;
+        changeState(Connecting);
+        connectOnce();
+    });
+    _linkTask = std::async(std::launch::async, [this] { runLink(); });
     return 0;
 }
 
@@ -56,12 +64,8 @@ int ReconnectingTcpClient::stop()
     std::lock_guard lock(_lock);
     if (!_started)
         return 0;
-    {
-        std::lock_guard pause(_pauseLock);
-        _keepRunning = false;
-    }
-    _pauseWake.notify_all();
-    interruptSocket();
+    _keepRunning = false;
+    boost::asio::post(ioContext(), [this] { finish(); });
     _started = false;
     return 0;
 }
@@ -94,105 +98,147 @@ template <typename Hook> void ReconnectingTcpClient::callHook(const char* name, 
     }
 }
 
+void ReconnectingTcpClient::runLink()
+{
+    _linkThread = std::this_thread::get_id();
+    qDebug() << "doConnect()";
+    // Idle moments (between a drop and the next connect) must not end the run.
+    auto work = boost::asio::make_work_guard(ioContext());
+    // Runs until finish() stops the context; an escaping error is logged and the link goes on.
+    for (;;) {
+        try {
+            ioContext().run();
+            break;
+        } catch (const std::exception& error) {
+            qDebug() << "doConnect() exception:" << error.what();
+            logPrintf("ReconnectingTcpClient::doConnect", 6, "exception: %s", error.what());
+        } catch (...) {
+            logPrintf("ReconnectingTcpClient::doConnect", 6, "unknown exception");
+        }
+    }
+    _linkThread = std::thread::id();
+}
+
 void ReconnectingTcpClient::changeState(State state)
 {
     _state = state;
     callHook("onConnectStateChanged", [&] { onConnectStateChanged(state); });
 }
 
-int ReconnectingTcpClient::doConnect()
+void ReconnectingTcpClient::finish()
 {
-    qDebug() << "doConnect()";
-    for (;;) {
-        if (!_keepRunning) {
-            closeSocket();
-            changeState(Idle);
-            return 0;
-        }
-        try {
-            runLoopPass();
-        } catch (const std::exception& error) {
-            // Nothing expected throws here; keep the link alive rather than end silently.
-            qDebug() << "doConnect() exception:" << error.what();
-            logPrintf("ReconnectingTcpClient::doConnect", 6, "exception: %s", error.what());
-            pauseAfterFailure();
-        }
-    }
-}
-
-void ReconnectingTcpClient::runLoopPass()
-{
-    switch (_state.load()) {
-    case Idle:
-        _failures = 0;
-        changeState(Connecting);
-        break;
-    case Connecting:
-        connectOnce();
-        break;
-    case Connected:
-        readOnce();
-        break;
-    }
+    _connectTimer.cancel();
+    _retryTimer.cancel();
+    ++_attempt;
+    closeSocket();
+    changeState(Idle);
+    ioContext().stop();
 }
 
 void ReconnectingTcpClient::connectOnce()
 {
+    if (!_keepRunning)
+        return;
     qDebug() << "connect() start";
     const auto target = endpoint();
+    const unsigned attempt = ++_attempt;
     boost::system::error_code ec;
-    openSocket(ec);
+    socket().open(target.protocol(), ec);
+    // Replies must not wait for a delayed acknowledgement.
     if (!ec)
-        socket().connect(target, ec);
+        socket().set_option(boost::asio::ip::tcp::no_delay(true), ec);
+    if (!ec) {
+        // A display that loses power sends nothing more: keepalive and the user timeout end the link.
+        const std::string failed = platform::setTcpLiveness(std::uintptr_t(socket().native_handle()), _timings.liveness);
+        if (!failed.empty())
+            logPrintf("ReconnectingTcpClient::connect", 6, "link liveness not set: %s", failed.c_str());
+    }
+    if (ec) {
+        boost::asio::post(ioContext(), [this, ec, attempt] { onConnected(ec, attempt); });
+        return;
+    }
+    _connectTimedOut = false;
+    _connectPending = true;
+    _connectTimer.expires_after(_timings.connectTimeout);
+    _connectTimer.async_wait([this, attempt](const boost::system::error_code& error) {
+        if (error || attempt != _attempt || !_connectPending)
+            return;
+        _connectTimedOut = true;
+        boost::system::error_code ignored;
+        socket().close(ignored); // the pending connect completes with operation_aborted
+    });
+    socket().async_connect(target, [this, attempt](const boost::system::error_code& error) { onConnected(error, attempt); });
+}
+
+void ReconnectingTcpClient::onConnected(const boost::system::error_code& connectError, unsigned attempt)
+{
+    if (attempt != _attempt)
+        return; // stopped meanwhile
+    _connectPending = false;
+    _connectTimer.cancel();
     qDebug() << "connect() end";
+    boost::system::error_code ec = connectError;
+    if (_connectTimedOut)
+        ec = boost::asio::error::timed_out;
     if (!ec && !_keepRunning)
-        ec = boost::asio::error::operation_aborted; // stopped while connecting
+        ec = boost::asio::error::operation_aborted;
     if (!ec) {
         setConnected(true);
         changeState(Connected);
         emit g_pubCom.signal_TcpconnectSendallapp();
         emit g_pubCom.signal_TimerCheckdeleteapp();
+        readNext();
         return;
     }
     closeSocket();
+    const auto target = endpoint();
     qDebug() << "Failed to connect to" << QString::fromStdString(target.address().to_string()) << ":" << target.port();
+    logPrintf("ReconnectingTcpClient::connect", 6, "connect to %s:%d failed: %s", target.address().to_string().c_str(),
+              int(target.port()), ec.message().c_str());
     emit g_pubCom.signal_Timerstop();
     ++_failures;
     const int failures = _failures;
     callHook("onConnectAttemptFailed", [&] { onConnectAttemptFailed(failures); });
-    pauseAfterFailure();
+    if (!_keepRunning)
+        return;
+    _retryTimer.expires_after(_timings.connectRetryDelay);
+    _retryTimer.async_wait([this](const boost::system::error_code& error) {
+        if (!error)
+            connectOnce();
+    });
 }
 
-void ReconnectingTcpClient::readOnce()
+void ReconnectingTcpClient::readNext()
 {
-    if (!isConnected()) {
-        disconnect(); // closed by the heartbeat
-        return;
-    }
-    boost::system::error_code ec;
-    const std::size_t n = socket().read_some(boost::asio::buffer(_readBuffer), ec);
-    if (ec == boost::asio::error::would_block || ec == boost::asio::error::try_again)
-        return; // a receive timeout: read again
-    if (ec) {
-        if (_keepRunning)
-            disconnect();
-        // else stopped: the loop closes the socket and goes idle
-        return;
-    }
-    callHook("onRead", [&] { onRead(_readBuffer.data(), n); });
+    socket().async_read_some(boost::asio::buffer(_readBuffer),
+                             [this, connection = connectionNumber()](const boost::system::error_code& ec, std::size_t n) {
+                                 if (connection != connectionNumber())
+                                     return; // the socket was closed meanwhile
+                                 if (ec) {
+                                     if (_keepRunning)
+                                         connectionLost();
+                                     return;
+                                 }
+                                 callHook("onRead", [&] { onRead(_readBuffer.data(), n); });
+                                 if (connection == connectionNumber())
+                                     readNext();
+                             });
 }
 
-void ReconnectingTcpClient::disconnect()
+void ReconnectingTcpClient::onWriteFailed(const boost::system::error_code& error)
+{
+    qDebug("Tcp write failed:%s\n", error.message().c_str());
+    logPrintf("ReconnectingTcpClient::write", 6, "write failed: %s", error.message().c_str());
+    if (_keepRunning)
+        connectionLost();
+}
+
+void ReconnectingTcpClient::connectionLost()
 {
     closeSocket();
     _failures = 0;
     changeState(Connecting);
-}
-
-void ReconnectingTcpClient::pauseAfterFailure()
-{
-    std::unique_lock lock(_pauseLock);
-    _pauseWake.wait_for(lock, _retryDelay, [this] { return !_keepRunning; });
+    connectOnce(); // a dropped link reconnects at once
 }
 
 } // namespace tessel::net_

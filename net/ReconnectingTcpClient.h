@@ -1,24 +1,28 @@
 #pragma once
 
+#include <boost/asio/steady_timer.hpp>
+
 #include <QString>
 #include <array>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstddef>
 #include <future>
 #include <mutex>
+#include <thread>
 
+#include "LinkTimings.h"
 #include "TcpClient.h"
 
 namespace tessel::net_ {
 
-// Connect-and-read loop on a task of its own, reporting through virtual hooks.
+// Connect-and-read loop on a task of its own (the link's executor), reporting through virtual
+// hooks. Connect, read, writes, timers and close all run on that task, one at a time.
 class ReconnectingTcpClient : public TcpClient {
 public:
     enum State { Idle = 0, Connecting = 1, Connected = 2 };
 
-    explicit ReconnectingTcpClient(std::chrono::milliseconds connectRetryDelay = std::chrono::seconds(1));
+    explicit ReconnectingTcpClient(const LinkTimings& timings = {});
     ~ReconnectingTcpClient() override;
 
     virtual int start();
@@ -39,28 +43,36 @@ protected:
     virtual void onConnectAttemptFailed(int failures);
     virtual void onConnectStateChanged(int state);
     virtual void onRead(const char* data, std::size_t size);
+    void onWriteFailed(const boost::system::error_code& error) override;
+
+    bool onLinkTask() const { return std::this_thread::get_id() == _linkThread.load(); }
 
 private:
-    int doConnect();
-    void runLoopPass();
+    void runLink();
     void changeState(State state);
     void connectOnce();
-    void readOnce();
-    void disconnect();
-    void pauseAfterFailure();
+    void onConnected(const boost::system::error_code& error, unsigned attempt);
+    void readNext();
+    void connectionLost();
+    void finish();
     void waitForLinkTask();
     template <typename Hook> void callHook(const char* name, Hook&& hook);
 
-    std::chrono::milliseconds _retryDelay;
-    std::future<int> _linkTask;
+    LinkTimings _timings;
+    std::future<void> _linkTask;
+    std::atomic<std::thread::id> _linkThread{};
     std::mutex _lock;
     bool _started = false;
     std::atomic<bool> _keepRunning{false};
     int _failures = 0;
     std::atomic<int> _state{Idle};
     std::array<char, 8192> _readBuffer{};
-    std::mutex _pauseLock;
-    std::condition_variable _pauseWake;
+    // Link task only.
+    boost::asio::steady_timer _connectTimer;
+    boost::asio::steady_timer _retryTimer;
+    unsigned _attempt = 0;
+    bool _connectTimedOut = false;
+    bool _connectPending = false;
 };
 
 } // namespace tessel::net_

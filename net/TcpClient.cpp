@@ -1,6 +1,9 @@
 #include "TcpClient.h"
 
+#include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
+
+#include <QDebug>
 
 namespace tessel::net_ {
 
@@ -11,7 +14,8 @@ TcpClient::TcpClient()
 
 TcpClient::~TcpClient()
 {
-    closeSocket();
+    boost::system::error_code ignored;
+    _socket.close(ignored);
 }
 
 boost::asio::ip::tcp::endpoint TcpClient::endpoint() const
@@ -26,53 +30,130 @@ void TcpClient::setEndpointValue(const boost::asio::ip::tcp::endpoint& endpoint)
     _endpoint = endpoint;
 }
 
-long long TcpClient::writeGathered(const std::vector<boost::asio::const_buffer>& pieces, boost::system::error_code& ec)
+std::size_t TcpClient::queuedBytes() const
 {
-    std::lock_guard lock(_writeLock);
-    if (!_connected.load())
-        return -1;
-    return static_cast<long long>(boost::asio::write(_socket, pieces, ec));
+    std::lock_guard lock(_queueLock);
+    return _queued;
 }
 
-void TcpClient::interruptSocket()
+bool TcpClient::enqueue(std::vector<QByteArray> parts, Lane lane, std::function<void()> onWritten)
 {
-    std::lock_guard lock(_socketLock);
-    if (!_socket.is_open())
-        return;
-    boost::system::error_code ignored;
-    _socket.shutdown(boost::asio::ip::tcp::socket::shutdown_both, ignored);
-}
-
-void TcpClient::openSocket(boost::system::error_code& ec)
-{
-    std::lock_guard socketLock(_socketLock);
-    std::lock_guard writeLock(_writeLock);
-    if (_socket.is_open())
-        return;
-    const auto protocol = endpoint().protocol();
-    _socket.open(protocol, ec);
-    if (ec)
-        return;
-    // Replies must not wait for a delayed acknowledgement.
-    _socket.set_option(boost::asio::ip::tcp::no_delay(true), ec);
-    // The descriptor is non-blocking underneath: blocking calls then wait in poll(), which a
-    // shutdown from another thread ends, and asynchronous writes never change the mode later.
-    if (!ec)
-        _socket.native_non_blocking(true, ec);
-    if (ec) {
-        boost::system::error_code ignored;
-        _socket.close(ignored);
+    Pending pending;
+    for (const auto& part : parts)
+        pending.size += std::size_t(part.size());
+    pending.parts = std::move(parts);
+    pending.onWritten = std::move(onWritten);
+    unsigned connection = 0;
+    {
+        std::lock_guard lock(_queueLock);
+        if (!_connected.load())
+            return false;
+        connection = _connection;
+        const std::size_t bound = kMaxQueuedBytes + (lane == Lane::Urgent ? kUrgentHeadroom : 0);
+        if (_queued + pending.size > bound)
+            return false;
+        _queued += pending.size;
+        (lane == Lane::Urgent ? _urgent : _bulk).push_back(std::move(pending));
     }
+    boost::asio::post(_io, [this, connection] {
+        if (connection == _connection)
+            writeNext();
+    });
+    return true;
+}
+
+void TcpClient::setConnected(bool connected)
+{
+    std::lock_guard lock(_queueLock);
+    if (connected)
+        ++_connection;
+    _connected.store(connected);
+}
+
+void TcpClient::writeNext()
+{
+    if (_writing || !_connected.load())
+        return;
+    bool urgent = false;
+    {
+        std::lock_guard lock(_queueLock);
+        if (!_urgent.empty()) {
+            _urgentActive = std::move(_urgent.front());
+            _urgent.pop_front();
+            urgent = true;
+        } else if (!_bulkUnderWay) {
+            if (_bulk.empty())
+                return;
+            _bulkActive = std::move(_bulk.front());
+            _bulk.pop_front();
+            _bulkUnderWay = true;
+        }
+    }
+    std::vector<boost::asio::const_buffer> buffers;
+    std::size_t size = 0;
+    if (urgent) {
+        for (const auto& part : _urgentActive.parts)
+            buffers.push_back(boost::asio::buffer(part.constData(), std::size_t(part.size())));
+        size = _urgentActive.size;
+    } else if (_bulkActive.nextPart < _bulkActive.parts.size()) {
+        const QByteArray& part = _bulkActive.parts[_bulkActive.nextPart];
+        buffers.push_back(boost::asio::buffer(part.constData(), std::size_t(part.size())));
+        size = std::size_t(part.size());
+    }
+    _writing = true;
+    boost::asio::async_write(
+        _socket, buffers, [this, urgent, size, connection = _connection](const boost::system::error_code& error, std::size_t) {
+            if (connection != _connection)
+                return; // a write of a connection closed meanwhile
+            _writing = false;
+            {
+                std::lock_guard lock(_queueLock);
+                _queued -= size;
+            }
+            if (error) {
+                onWriteFailed(error);
+                return;
+            }
+            std::function<void()> onWritten;
+            if (urgent) {
+                onWritten = std::move(_urgentActive.onWritten);
+                _urgentActive = {};
+            } else if (++_bulkActive.nextPart >= _bulkActive.parts.size()) {
+                onWritten = std::move(_bulkActive.onWritten);
+                _bulkActive = {};
+                _bulkUnderWay = false;
+            }
+            if (onWritten)
+                onWritten();
+            writeNext();
+        });
+}
+
+void TcpClient::onWriteFailed(const boost::system::error_code&) {}
+
+void TcpClient::dropQueue()
+{
+    std::lock_guard lock(_queueLock);
+    _urgent.clear();
+    _bulk.clear();
+    _queued = 0;
+    _writing = false;
+    _urgentActive = {};
+    _bulkActive = {};
+    _bulkUnderWay = false;
 }
 
 void TcpClient::closeSocket()
 {
-    std::lock_guard socketLock(_socketLock);
+    {
+        std::lock_guard lock(_queueLock);
+        _connected.store(false);
+        ++_connection; // completions still queued for the old socket are ignored
+    }
+    dropQueue();
     boost::system::error_code ignored;
     if (_socket.is_open())
-        _socket.shutdown(boost::asio::ip::tcp::socket::shutdown_both, ignored); // frees a blocked writer
-    std::lock_guard writeLock(_writeLock);
-    _connected.store(false);
+        _socket.shutdown(boost::asio::ip::tcp::socket::shutdown_both, ignored);
     _socket.close(ignored);
 }
 

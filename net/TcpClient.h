@@ -5,6 +5,9 @@
 
 #include <QByteArray>
 #include <atomic>
+#include <cstddef>
+#include <deque>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -12,10 +15,18 @@
 
 namespace tessel::net_ {
 
-// Owns the link's socket and endpoint. Writers hold the write lock for one whole message;
-// the socket is opened and closed only by the link task.
+// Owns the link's socket, its endpoint and its write queue. The socket is used only on the
+// link's executor (the thread that runs ioContext()); other threads hand it bytes through
+// enqueue(), which never blocks.
 class TcpClient : public core_::Object {
 public:
+    // Replies and heartbeats overtake queued item messages at message boundaries.
+    enum class Lane { Urgent, Bulk };
+    // What may wait in the queue; a display that stops reading cannot make it grow further.
+    static constexpr std::size_t kMaxQueuedBytes = 32u * 1024 * 1024;
+    // Room kept for replies and heartbeats once item messages have filled the queue.
+    static constexpr std::size_t kUrgentHeadroom = 1024u * 1024;
+
     TcpClient();
     ~TcpClient() override;
 
@@ -23,35 +34,52 @@ public:
     TcpClient& operator=(const TcpClient&) = delete;
 
     boost::asio::io_context& ioContext() { return _io; }
-    boost::asio::ip::tcp::socket& socket() { return _socket; }
-    std::mutex& writeLock() { return _writeLock; }
     bool isConnected() const { return _connected.load(); }
     boost::asio::ip::tcp::endpoint endpoint() const;
 
-    // Writes the pieces as one gathered write under the write lock. Returns the bytes
-    // written (all of them unless ec is set); -1 without writing when not connected.
-    long long writeGathered(const std::vector<boost::asio::const_buffer>& pieces, boost::system::error_code& ec);
-
-    // Makes every pending connect, read and write on the socket return at once. The socket
-    // stays open; the link task closes it.
-    void interruptSocket();
+    // Queues the parts, in order and unbroken by other messages of their lane, to be written
+    // on the link's executor; onWritten runs there once the last part was written. False, with
+    // nothing queued, when the link is down or the queue would go over its bound.
+    bool enqueue(std::vector<QByteArray> parts, Lane lane, std::function<void()> onWritten = {});
+    std::size_t queuedBytes() const;
 
 protected:
     void setEndpointValue(const boost::asio::ip::tcp::endpoint& endpoint);
-    // Link task only.
-    void openSocket(boost::system::error_code& ec);
+    // Link executor only.
+    boost::asio::ip::tcp::socket& socket() { return _socket; }
+    void setConnected(bool connected);
     void closeSocket();
-    void setConnected(bool connected) { _connected.store(connected); }
+    // Called on the link executor when a queued write fails; the connection is then lost.
+    virtual void onWriteFailed(const boost::system::error_code& error);
+    // Increases with every connection, so completions of an older one are recognised.
+    unsigned connectionNumber() const { return _connection; }
 
 private:
+    struct Pending {
+        std::vector<QByteArray> parts;
+        std::size_t size = 0;
+        std::function<void()> onWritten;
+        std::size_t nextPart = 0; // item messages go one part at a time, so replies can pass between
+    };
+    void writeNext();
+    void dropQueue();
+
     boost::asio::io_context _io;
     boost::asio::ip::tcp::socket _socket;
     mutable std::mutex _endpointLock;
     boost::asio::ip::tcp::endpoint _endpoint{boost::asio::ip::address_v4::any(), 0};
     std::atomic<bool> _connected{false};
-    std::mutex _writeLock;
-    // Guards opening, closing and interrupting, so an interrupt never reaches a reused descriptor.
-    std::mutex _socketLock;
+    unsigned _connection = 0;
+
+    mutable std::mutex _queueLock;
+    std::deque<Pending> _urgent;
+    std::deque<Pending> _bulk;
+    std::size_t _queued = 0;
+    // Link executor only: the urgent message being written, and the item message under way.
+    bool _writing = false;
+    Pending _urgentActive;
+    Pending _bulkActive;
+    bool _bulkUnderWay = false;
 };
 
 } // namespace tessel::net_

@@ -29,6 +29,11 @@ QString savedMac()
     return mac;
 }
 
+std::string endpointKey(const boost::asio::ip::address& address, int port)
+{
+    return address.to_string() + ':' + std::to_string(port);
+}
+
 } // namespace
 
 ZentorAssistantService::ZentorAssistantService()
@@ -37,7 +42,8 @@ ZentorAssistantService::ZentorAssistantService()
 }
 
 ZentorAssistantService::ZentorAssistantService(Options options)
-    : _probes(options.system)
+    : _backoff(options.timings.connectRetryDelay, options.timings.maxConnectBackoff)
+    , _probes(options.system)
     , _hostFinder(Settings::instance().localPort(), savedMac(), Settings::instance().broadcastIp(),
                   Settings::instance().broadcastPort(),
                   [this](const std::string& ip, int port) { onHostFound(ip, port); }, finderOptions(options))
@@ -45,7 +51,10 @@ ZentorAssistantService::ZentorAssistantService(Options options)
 {
     _ioService.setConnectFailedCallback([this] { onConnectFailed(); });
     // Load and traffic are sampled only while a display is linked to ask for them.
-    _ioService.setConnectedCallback([this] { _probes.sampler().start(); });
+    _ioService.setConnectedCallback([this] {
+        _backoff.succeeded();
+        _probes.sampler().start();
+    });
     _ioService.setDisconnectedCallback([this] { _probes.sampler().stop(); });
     _itemManager.start();
 }
@@ -96,9 +105,16 @@ void ZentorAssistantService::onHostFound(const std::string& ip, int port)
     // Checked before discovery stops, so a reply that cannot be used leaves discovery running.
     boost::system::error_code ec;
     const auto address = boost::asio::ip::make_address(ip, ec);
-    if (ec || port < 0 || port > 65535) {
+    if (ec || port < 1 || port > 65535) {
         qDebug() << "Unusable server address:" << QString::fromStdString(ip) << port;
         logPrintf("ZentorAssistantService::onHostFound", 6, "unusable server address (%s) port %d", ip.c_str(), port);
+        return;
+    }
+    // An address whose connects keep failing is tried again only after its back-off: the reply
+    // is dropped and discovery goes on, so no loop runs faster than the back-off allows.
+    std::chrono::milliseconds wait{0};
+    if (!_backoff.mayConnect(endpointKey(address, port), tessel::net_::ConnectBackoff::Clock::now(), &wait)) {
+        qDebug() << "Connect to" << QString::fromStdString(ip) << port << "held back for" << wait.count() << "ms";
         return;
     }
     _hostFinder.stopReceiving();
@@ -113,6 +129,8 @@ void ZentorAssistantService::onConnectFailed()
         return;
     qDebug() << "onConnectFailed";
     logPrintf("ZentorAssistantService::onConnectFailed", 6, "onConnectFailed");
+    const auto target = _ioService.endpoint();
+    _backoff.failed(endpointKey(target.address(), target.port()), tessel::net_::ConnectBackoff::Clock::now());
     _hostFinder.startBroadcast();
 }
 

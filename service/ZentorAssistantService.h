@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AssistantHostFinder.h"
+#include "ConnectBackoff.h"
 #include "IOService.h"
 #include "IZentorAssistant.h"
 #include "LinkTimings.h"
@@ -69,6 +70,7 @@ private:
     StartMenuItemPtr findPackagedItem(const QString& name, const char* tag);
 
     std::atomic<bool> _closing{false};
+    tessel::net_::ConnectBackoff _backoff;
     SystemProbes _probes; // outlives the link task that calls it
     AssistantHostFinder _hostFinder;
     IOService _ioService;

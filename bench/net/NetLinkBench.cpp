@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,7 +24,9 @@
 #include "FakeDisplay.h"
 #include "IOService.h"
 #include "IZentorAssistant.h"
+#include "PacketDrop.h"
 #include "StartMenuItem.h"
+#include "ZentorAssistantService.h"
 
 using namespace std::chrono;
 using boost::asio::ip::tcp;
@@ -277,6 +281,95 @@ void soakBench()
                 before.threads, after.threads, before.fds, after.fds, before.rssKb, after.rssKb);
 }
 
+std::size_t findHosts(const corvane::test::FakeDisplay& display)
+{
+    std::size_t n = 0;
+    for (const auto& cell : display.udpCells())
+        n += cell->code() == FindHost ? 1 : 0;
+    return n;
+}
+
+template <typename Condition> bool waitUntil(Condition condition, seconds timeout)
+{
+    const auto deadline = steady_clock::now() + timeout;
+    while (!condition()) {
+        if (steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(milliseconds(5));
+    }
+    return true;
+}
+
+// The display loses power (its packets are dropped, nothing is reset): seconds until the program,
+// with its own timings, sends the next FindHost. The silence starts at a random point of the
+// heartbeat period.
+void silenceBench(corvane::test::FakeDisplay& display)
+{
+    ZentorAssistantService::Options options;
+    options.udpPort = 0;
+    ZentorAssistantService service(options);
+    display.setAnswerFindHost(true);
+    service.hostFinder().startBroadcast();
+    display.sendQueryMacReply(service.hostFinder().localPort(), QByteArray::fromHex("001122334455"));
+    std::mt19937 random(7);
+    std::vector<double> figures;
+    for (int round = 0; round < 3; ++round) {
+        if (!waitUntil([&] { return service.ioService().isConnected(); }, seconds(60))) {
+            std::puts("silence: not connected");
+            return;
+        }
+        std::this_thread::sleep_for(milliseconds(std::uniform_int_distribution<int>(0, 10000)(random)));
+        const std::size_t before = findHosts(display);
+        const auto start = steady_clock::now();
+        {
+            corvane::test::PacketDrop silence(display.tcpPort());
+            if (!silence.available()) {
+                std::printf("silence: cannot drop packets (%s)\n", qPrintable(silence.error()));
+                return;
+            }
+            if (!waitUntil([&] { return findHosts(display) > before; }, seconds(120))) {
+                std::puts("silence: no FindHost within 120 s");
+                return;
+            }
+            figures.push_back(duration<double>(steady_clock::now() - start).count());
+        }
+        std::printf("silence round %d: %.1f s\n", round + 1, figures.back());
+    }
+    std::printf("silent display to next FindHost: median %.1f s, max %.1f s of 3 (goal: median <= 30 s, max <= 45 s)\n",
+                median(figures), *std::max_element(figures.begin(), figures.end()));
+}
+
+// A display that stops reading: how long each call of the window's thread into the link takes
+// (200 favourites of 30 KB published, then removals and further publishes).
+void stallBench()
+{
+    FixedValues assistant;
+    corvane::test::FakeDisplay display;
+    IOService service(&assistant);
+    service.setEndpoint(QStringLiteral("127.0.0.1"), display.tcpPort());
+    service.start();
+    if (!waitConnected(service)) {
+        std::puts("stall: not connected");
+        return;
+    }
+    display.pauseReading(true);
+    const auto items = makeItems(200, 30 * 1024);
+    std::vector<double> millis;
+    int refused = 0;
+    for (int round = 0; round < 20; ++round) {
+        auto start = steady_clock::now();
+        refused += service.sendItems(items) != 0 ? 1 : 0;
+        millis.push_back(duration<double, std::milli>(steady_clock::now() - start).count());
+        start = steady_clock::now();
+        service.removeItem(QStringLiteral("Program %1").arg(round));
+        millis.push_back(duration<double, std::milli>(steady_clock::now() - start).count());
+    }
+    std::printf("window calls while the display stalls (20 publishes of 200 x 30 KB, 20 removals): median %.2f ms, "
+                "max %.2f ms, %d publishes refused by the full queue (goal: every call < 100 ms)\n",
+                median(millis), *std::max_element(millis.begin(), millis.end()), refused);
+    display.pauseReading(false);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -284,9 +377,26 @@ int main(int argc, char** argv)
     QTemporaryDir scratch;
     qputenv("XDG_DATA_HOME", scratch.path().toUtf8()); // the operation log goes here, not to the user's folder
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    // Discovery of the silence figure goes to the fake display on loopback only.
+    corvane::test::FakeDisplay display;
+    qputenv("CORVANE_APP_DIR", scratch.path().toUtf8());
+    {
+        QFile settings(scratch.path() + "/settings.ini");
+        if (settings.open(QIODevice::WriteOnly))
+            settings.write(QStringLiteral("[server]\nbroadcast_ip=127.0.0.1\nbroadcast_port=%1\nbroadcast_subnets=false\n"
+                                          "[serial]\nport=%2/no-serial-port\n")
+                               .arg(display.udpPort())
+                               .arg(scratch.path())
+                               .toUtf8());
+    }
     QCoreApplication app(argc, argv);
-    publishBench();
-    latencyBench();
-    soakBench();
+    const bool silenceOnly = argc > 1 && std::string(argv[1]) == "--silence";
+    if (!silenceOnly) {
+        publishBench();
+        latencyBench();
+        soakBench();
+        stallBench();
+    }
+    silenceBench(display);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QSignalSpy>
@@ -124,6 +125,26 @@ TEST_F(RemoteOpenerTest, ADocumentWithoutAProgramForItsTypeIsReportedAsFailed)
     QFile::remove(standInLog("xdg-open"));
     EXPECT_EQ(visibleHints(), QStringList({"Excute notes failed"}));
     EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(RemoteOpenerTest, GoneFavouriteNeverRunsItsKindMarker)
+{
+    // Programs named like the stored markers sit in the working folder: none of them may start.
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    for (const QString& marker : {QString("dir"), QString("uwp")})
+        QFile::setPermissions(file(marker), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    store.append({"Photos", dir.path() + "/gone-folder", "dir", {}});
+    store.append({"Calculator", dir.path() + "/gone/Calculator.desktop", "uwp", {}});
+    store.append({"Tool", dir.path() + "/gone/Tool.desktop", "tool-bin", {}}); // a relative target
+
+    for (const QString& name : {QString("Photos"), QString("Calculator"), QString("Tool")}) {
+        closeHints();
+        request(name);
+        EXPECT_EQ(visibleHints(), QStringList({"Excute " + name + " failed"})) << name.toStdString();
+    }
+    EXPECT_TRUE(opened.isEmpty()) << opened.join(", ").toStdString();
+    QDir::setCurrent(previous);
 }
 
 TEST_F(RemoteOpenerTest, DocumentsOpenThroughTheDesktop)

@@ -13,6 +13,7 @@
 #include "FakeDisplay.h"
 #include "PUBComClass.h"
 #include "TestEnvironment.h"
+#include "Waiting.h"
 
 using namespace std::chrono_literals;
 
@@ -102,7 +103,9 @@ TEST_F(Discovery, MacFromDisplayStartsBroadcastAndReplyReportsHost)
 TEST_F(Discovery, MalformedRepliesAndNoiseAreIgnored)
 {
     makeFinder(loopbackOptions());
+    finder->setFoundHost(true);
     finder->startBroadcast();
+    ASSERT_TRUE(display.waitUdpCells(1)); // a FindHost went out: replies are awaited
     const unsigned short port = finder->localPort();
     QByteArray random(8000, Qt::Uninitialized);
     QRandomGenerator generator(17);
@@ -110,19 +113,48 @@ TEST_F(Discovery, MalformedRepliesAndNoiseAreIgnored)
         generator.fillRange(reinterpret_cast<quint32*>(random.data()), random.size() / 4);
         display.sendUdp(port, random);
     }
-    display.sendUdp(port, QByteArray(120, 0)); // ends any frame the noise started
     display.sendQueryMacReply(port, kMac.left(5));                      // 9 data bytes
     display.sendQueryMacReply(port, kMac, QByteArray(5, 0));            // 11 data bytes
-    display.sendFindHostReply(port, QByteArray::fromHex("C0A80114"), int(0x80000000u)); // negative port
     CommandCell shortReply(FindHostReply);
     shortReply.setData(QByteArray::fromHex("C0A8011400001388FF"));
     display.sendUdp(port, shortReply.fullCmd());                         // 9 data bytes
+    // Addresses and ports no display can have: a connect to them could only fail or go astray.
+    const std::pair<const char*, int> unusable[] = {
+        {"C0A80114", int(0x80000000u)}, {"C0A80114", 0}, {"C0A80114", 65536}, {"00000000", 5000},
+        {"FFFFFFFF", 5000},             {"E0000001", 5000},
+    };
+    for (const auto& [address, tcpPort] : unusable)
+        display.sendFindHostReply(port, QByteArray::fromHex(address), tcpPort);
+    // A frame cut short at the end of one datagram ends there: the next datagram's reply counts.
+    display.sendUdp(port, QByteArray::fromHex("7F0F99A2B3C402FFA3A1C0A8"));
     display.sendFindHostReply(port, QByteArray::fromHex("C0A80114"), 5000);
 
     ASSERT_TRUE(waitFound(1));
     EXPECT_EQ(found, (std::vector<std::pair<std::string, int>>{{"192.168.1.20", 5000}}));
-    EXPECT_FALSE(finder->foundHost());
     EXPECT_EQ(finder->macFrame().mid(10, 7), QByteArray(7, 0));
+}
+
+TEST_F(Discovery, RepliesAreTakenOnlyWhileAFindHostIsAnswered)
+{
+    corvane::test::DebugCapture debug;
+    const QString ignored = QStringLiteral("FindHostReply ignored: no discovery waiting for one");
+    makeFinder(loopbackOptions());
+    const unsigned short port = finder->localPort();
+    // Receiving, but no MAC known and so no FindHost sent: an unsolicited reply is ignored.
+    finder->startBroadcast();
+    display.sendFindHostReply(port, QByteArray::fromHex("7F000001"), 1);
+    ASSERT_TRUE(debug.waitCount(ignored, 1));
+    // After discovery has stopped, a late reply is ignored too.
+    finder->setFoundHost(true);
+    ASSERT_TRUE(display.waitUdpCells(1));
+    finder->stopBroadcast();
+    display.sendFindHostReply(port, QByteArray::fromHex("7F000001"), 2);
+    ASSERT_TRUE(debug.waitCount(ignored, 2));
+    finder->startBroadcast();
+    ASSERT_TRUE(display.waitUdpCells(2));
+    display.sendFindHostReply(port, QByteArray::fromHex("7F000001"), 3);
+    ASSERT_TRUE(waitFound(1));
+    EXPECT_EQ(found, (std::vector<std::pair<std::string, int>>{{"127.0.0.1", 3}}));
 }
 
 TEST_F(Discovery, ThrowingHostHandlerDoesNotEndReceiving)
@@ -137,7 +169,9 @@ TEST_F(Discovery, ThrowingHostHandlerDoesNotEndReceiving)
             second.set_value();
         },
         loopbackOptions());
+    finder->setFoundHost(true);
     finder->startBroadcast();
+    ASSERT_TRUE(display.waitUdpCells(1));
     display.sendFindHostReply(finder->localPort(), QByteArray::fromHex("7F000001"), 1);
     display.sendFindHostReply(finder->localPort(), QByteArray::fromHex("7F000001"), 2);
     EXPECT_EQ(second.get_future().wait_for(10s), std::future_status::ready);
@@ -219,16 +253,37 @@ TEST(DiscoveryTargets, SubnetsFromUsableAdaptersLastFirstThenConfiguredAddress)
     EXPECT_EQ(configuredOnly.broadcastTargets(), std::vector<std::string>{"127.0.0.1"});
 }
 
-TEST(DiscoverySocket, SecondFinderOnTheSamePortFailsToBind)
+TEST(DiscoverySocket, TakenPortIsReportedAndRetriedUntilFree)
 {
+    corvane::test::FakeDisplay display;
+    // Another program holds the port when discovery starts.
+    boost::asio::io_context io;
+    auto holder = std::make_unique<boost::asio::ip::udp::socket>(
+        io, boost::asio::ip::udp::endpoint(boost::asio::ip::address_v4::any(), 0));
+    const unsigned short taken = holder->local_endpoint().port();
     AssistantHostFinder::Options options;
-    options.udpPort = 0;
-    AssistantHostFinder first(12346, {}, "127.0.0.1", 61234, nullptr, options);
-    options.udpPort = first.localPort();
-    try {
-        AssistantHostFinder second(12346, {}, "127.0.0.1", 61234, nullptr, options);
-        FAIL() << "bound twice";
-    } catch (const boost::system::system_error& error) {
-        EXPECT_NE(std::string(error.what()).find("bind"), std::string::npos) << error.what();
-    }
+    options.udpPort = taken;
+    options.broadcastSubnets = false;
+    options.timings = quickDiscovery();
+    options.timings.bindRetryInterval = 50ms;
+    std::promise<int> found;
+    corvane::test::DebugCapture debug;
+    AssistantHostFinder finder(12346, {}, "127.0.0.1", display.udpPort(),
+                               [&](const std::string&, int port) { found.set_value(port); }, options);
+    EXPECT_FALSE(finder.isBound());
+    EXPECT_EQ(debug.count(QStringLiteral("Discovery cannot use UDP port %1").arg(taken)), 1);
+    finder.setFoundHost(true);
+    finder.startBroadcast();
+    // Retries do not repeat the message.
+    ASSERT_TRUE(debug.waitCount("no broadcast: the discovery port is not bound yet", 2));
+    EXPECT_EQ(debug.count("Discovery cannot use UDP port"), 1);
+
+    holder.reset();
+    ASSERT_TRUE(corvane::test::waitFor([&] { return finder.isBound(); }));
+    EXPECT_EQ(finder.localPort(), taken);
+    display.setAnswerFindHost(true);
+    auto port = found.get_future();
+    ASSERT_EQ(port.wait_for(10s), std::future_status::ready);
+    EXPECT_EQ(port.get(), display.tcpPort());
+    finder.shutdown();
 }

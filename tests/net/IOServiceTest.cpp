@@ -315,11 +315,12 @@ TEST_P(StopWhilePending, EndsPromptly)
     std::future<void> writer;
     Command big(ItemIcon);
     if (GetParam() == Pending::BlockedWrite) {
-        // The display stops reading: the writes fill the buffers and block.
+        // The display stops reading: the writes fill the buffers and wait in the link's queue,
+        // while the caller goes on at once.
         display.pauseReading(true);
         big.setData(QByteArray(8 * 1024 * 1024, 'x'));
-        writer = std::async(std::launch::async, [&] { service->sendCells(big.cells()); });
-        ASSERT_EQ(writer.wait_for(200ms), std::future_status::timeout);
+        writer = std::async(std::launch::async, [&] { EXPECT_EQ(service->sendCells(big.cells()), int(big.cells().size())); });
+        ASSERT_EQ(writer.wait_for(10s), std::future_status::ready);
     }
     // The writer still uses the service: stop first, then let it return, then destroy.
     auto destroyed = std::async(std::launch::async, [&] {

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <atomic>
 #include <future>
 #include <set>
 
 #include "BigEndian.h"
 #include "DebugCapture.h"
 #include "FakeDisplay.h"
+#include "PUBComClass.h"
 #include "SystemProbes.h"
 #include "TestEnvironment.h"
 #include "DesktopFixtures.h"
@@ -177,6 +179,48 @@ TEST_F(ServiceTest, UnusableHostAddressIsLoggedAndDiscoveryGoesOn)
     const std::size_t sent = findHostCount();
     ASSERT_TRUE(waitFindHostCount(sent + 2));
     EXPECT_EQ(service->ioService().state(), IOService::Idle);
+}
+
+TEST_F(ServiceTest, AddressWhereNothingListensIsRetriedOnlyAfterItsBackoff)
+{
+    // The display answers discovery with a port where nothing listens.
+    service.reset();
+    ZentorAssistantService::Options options;
+    options.udpPort = 0;
+    options.timings.connectRetryDelay = 1h; // the first back-off outlasts the test
+    options.timings.macPollInterval = 20ms;
+    options.timings.broadcastInterval = 50ms;
+    service = std::make_unique<ZentorAssistantService>(options);
+    std::atomic<int> failedConnects{0};
+    const auto connection =
+        QObject::connect(&g_pubCom, &PUBComClass::signal_Timerstop, [&] { ++failedConnects; });
+    corvane::test::DebugCapture debug;
+    g_display->refuse();
+    g_display->setAnswerFindHost(true);
+    service->hostFinder().setFoundHost(true);
+    service->hostFinder().startBroadcast();
+    ASSERT_TRUE(corvane::test::waitFor([&] { return failedConnects.load() == 1; }));
+    // Discovery goes on at its own pace and its answers are held back, not connected to.
+    const std::size_t sent = findHostCount();
+    ASSERT_TRUE(waitFindHostCount(sent + 3));
+    ASSERT_TRUE(debug.waitCount("held back", 2));
+    EXPECT_EQ(failedConnects.load(), 1);
+    QObject::disconnect(connection);
+}
+
+TEST_F(ServiceTest, TakenDiscoveryPortDoesNotStopTheService)
+{
+    boost::asio::io_context io;
+    boost::asio::ip::udp::socket holder(io, boost::asio::ip::udp::endpoint(boost::asio::ip::address_v4::any(), 0));
+    service.reset();
+    ZentorAssistantService::Options options;
+    options.udpPort = holder.local_endpoint().port();
+    options.timings.bindRetryInterval = 20ms;
+    service = std::make_unique<ZentorAssistantService>(options);
+    service->hostFinder().startBroadcast();
+    EXPECT_FALSE(service->hostFinder().isBound());
+    holder.close();
+    EXPECT_TRUE(corvane::test::waitFor([&] { return service->hostFinder().isBound(); }));
 }
 
 TEST_F(ServiceTest, ItemOperationsFailWhileDisconnectedAndUnknownNamesFindNothing)

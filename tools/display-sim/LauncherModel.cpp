@@ -75,8 +75,10 @@ LauncherChange LauncherModel::feed(const CommandCell& cell)
     case RemoveItem: {
         const QString fullName = QString::fromUtf8(cell.data());
         auto it = std::find_if(_items.begin(), _items.end(), [&](const LauncherItem& i) { return i.fullName() == fullName; });
+        // The PC repeats removals it wrote just before a drop, since they may not have arrived;
+        // one that did arrive finds nothing left, and the launcher simply has nothing to do.
         if (it == _items.end())
-            return {LauncherChange::Problem, fullName, QStringLiteral("RemoveItem for unknown item \"%1\"").arg(fullName)};
+            return {};
         _items.erase(it);
         return {LauncherChange::Removed, fullName, QString()};
     }
