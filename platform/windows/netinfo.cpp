@@ -3,9 +3,7 @@
 #include "wide.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <unordered_map>
 
 #include <winsock2.h>
 #include <ws2tcpip.h>
@@ -39,39 +37,6 @@ std::vector<InterfaceTraffic> readInterfaceTraffic(const SystemContext&)
     }
     FreeMibTable(table);
     return traffic;
-}
-
-std::optional<TrafficRates> sampleTrafficRates(const SystemContext& context)
-{
-    const auto before = readInterfaceTraffic(context);
-    if (before.empty())
-        return std::nullopt;
-    const auto started = std::chrono::steady_clock::now();
-    context.wait();
-    const auto elapsed = std::chrono::steady_clock::now() - started;
-    const auto after = readInterfaceTraffic(context);
-
-    // Divide by the time that really passed when the wait overran the window.
-    const double seconds = std::max(std::chrono::duration<double>(context.sampleWindow).count(),
-                                    std::chrono::duration<double>(elapsed).count());
-    TrafficRates rates;
-    if (seconds <= 0)
-        return rates;
-    std::unordered_map<std::string, const InterfaceTraffic*> earlier;
-    for (const InterfaceTraffic& counters : before)
-        earlier.emplace(counters.name, &counters);
-    for (const InterfaceTraffic& counters : after) {
-        const auto found = earlier.find(counters.name);
-        if (found == earlier.end())
-            continue;
-        const InterfaceTraffic& old = *found->second;
-        // A counter that wrapped or was reset counts as no traffic.
-        if (counters.receivedBytes > old.receivedBytes)
-            rates.receivedBytesPerSecond += double(counters.receivedBytes - old.receivedBytes) / seconds;
-        if (counters.sentBytes > old.sentBytes)
-            rates.sentBytesPerSecond += double(counters.sentBytes - old.sentBytes) / seconds;
-    }
-    return rates;
 }
 
 std::vector<InterfaceState> networkInterfaces(const SystemContext&)

@@ -128,18 +128,6 @@ double processorBusyPercent(const ProcessorTimes& before, const ProcessorTimes& 
     return double(total - std::min(idle, total)) * 100.0 / double(total);
 }
 
-std::optional<double> sampleProcessorBusyPercent(const SystemContext& context)
-{
-    const auto before = readProcessorTimes(context);
-    if (!before)
-        return std::nullopt;
-    context.wait();
-    const auto after = readProcessorTimes(context);
-    if (!after)
-        return std::nullopt;
-    return processorBusyPercent(*before, *after);
-}
-
 std::string boardSerialNumber(const SystemContext&)
 {
     return firstText(cimv2, L"Win32_BaseBoard", L"SerialNumber");

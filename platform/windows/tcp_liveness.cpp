@@ -5,6 +5,24 @@
 
 #include <string>
 
+// The per-socket keepalive options (Windows 10 1709 and later) and the retransmission bound, at
+// their values in the system's own headers; the mingw-w64 headers lack them.
+#ifndef TCP_KEEPALIVE
+#define TCP_KEEPALIVE 3
+#endif
+#ifndef TCP_MAXRT
+#define TCP_MAXRT 5
+#endif
+#ifndef TCP_KEEPCNT
+#define TCP_KEEPCNT 16
+#endif
+#ifndef TCP_KEEPIDLE
+#define TCP_KEEPIDLE TCP_KEEPALIVE
+#endif
+#ifndef TCP_KEEPINTVL
+#define TCP_KEEPINTVL 17
+#endif
+
 namespace platform {
 
 namespace {

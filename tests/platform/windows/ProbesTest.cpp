@@ -5,16 +5,9 @@
 
 namespace {
 
-platform::SystemContext noWait()
-{
-    platform::SystemContext context;
-    context.waitBetweenSamples = [](std::chrono::milliseconds) {};
-    return context;
-}
-
 TEST(ProbesTest, MachineFiguresAreInTheirRanges)
 {
-    const auto context = noWait();
+    const platform::SystemContext context;
     EXPECT_FALSE(platform::processorName(context).empty());
     EXPECT_THAT(platform::operatingSystemName(context), testing::HasSubstr("Windows"));
     EXPECT_THAT(platform::operatingSystemName(context), testing::Not(testing::HasSubstr("|")));
@@ -33,10 +26,13 @@ TEST(ProbesTest, MachineFiguresAreInTheirRanges)
     const auto before = platform::readProcessorTimes(context);
     ASSERT_TRUE(before);
     EXPECT_GE(before->total, before->idle);
-    const auto busy = platform::sampleProcessorBusyPercent(context);
-    ASSERT_TRUE(busy);
-    EXPECT_GE(*busy, 0.0);
-    EXPECT_LE(*busy, 100.0);
+    const auto after = platform::readProcessorTimes(context);
+    ASSERT_TRUE(after);
+    EXPECT_GE(after->total, before->total);
+    EXPECT_GE(after->idle, before->idle);
+    const double busy = platform::processorBusyPercent(*before, *after);
+    EXPECT_GE(busy, 0.0);
+    EXPECT_LE(busy, 100.0);
 
     for (const auto& drive : platform::diskDrives(context))
         EXPECT_FALSE(drive.name.empty());
@@ -45,9 +41,8 @@ TEST(ProbesTest, MachineFiguresAreInTheirRanges)
 TEST(ProbesTest, LoopbackOnlyNetworkHasNoTrafficCountersAndNoHardwareAddress)
 {
     // The tests run in a network namespace holding only the loopback interface.
-    const auto context = noWait();
+    const platform::SystemContext context;
     EXPECT_TRUE(platform::readInterfaceTraffic(context).empty());
-    EXPECT_FALSE(platform::sampleTrafficRates(context));
     const auto interfaces = platform::networkInterfaces(context);
     for (const auto& state : interfaces)
         EXPECT_TRUE(state.loopback) << state.name;
@@ -58,7 +53,7 @@ TEST(ProbesTest, LoopbackOnlyNetworkHasNoTrafficCountersAndNoHardwareAddress)
 
 TEST(ProbesTest, FiguresThisSystemLacksGiveTheirFailureValues)
 {
-    const auto context = noWait();
+    const platform::SystemContext context;
     EXPECT_FALSE(platform::thermalZoneTenthsKelvin(context));
     EXPECT_FALSE(platform::desktopAccentColor(context));
 }
