@@ -185,7 +185,8 @@ SerialPort::Result SerialPort::write(const char* data, std::size_t size, std::ch
             return failed(statusOf(error), error, done + put);
         }
         done += put;
-        if (put == 0)
+        // A short write means the total timeout ran out; another round would wait that long again.
+        if (put < chunk)
             return {Status::Timeout, done, {}};
     }
     return {Status::Done, done, {}};
