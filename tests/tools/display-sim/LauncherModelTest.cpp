@@ -60,7 +60,9 @@ TEST(LauncherModel, ListsAddAndReplaceByNameAndRemovalTakesAway)
     EXPECT_EQ(removed.kind, LauncherChange::Removed);
     EXPECT_EQ(removed.name, "Editor");
     EXPECT_EQ(feed.model.fullNames(), QStringList({"Home", "Game"}));
-    EXPECT_EQ(feed.send(RemoveItem, 1, "Editor").back().kind, LauncherChange::Problem);
+    // The PC repeats removals after a reconnect: a second one changes nothing and is no problem.
+    EXPECT_EQ(feed.send(RemoveItem, 1, "Editor").back().kind, LauncherChange::None);
+    EXPECT_EQ(feed.model.fullNames(), QStringList({"Home", "Game"}));
 }
 
 TEST(LauncherModel, GroupChildrenAreNamedAfterTheirGroup)
