@@ -155,7 +155,7 @@ struct PackagedCatalog::Impl {
 };
 
 PackagedCatalog::PackagedCatalog()
-    : d(std::make_unique<Impl>(platform::packagedAppExportFolders(), std::chrono::seconds(5)))
+    : d(std::make_unique<Impl>(platform::packagedAppSources(), std::chrono::seconds(5)))
 {
 }
 
@@ -221,7 +221,7 @@ int PackagedCatalog::launch(const AppInfo& app) const
         qWarning("Activate Application %s failed: not installed!", qUtf8Printable(app.appUserModelId));
         return -2;
     }
-    return platform::launchPackaged(app.appUserModelId.toStdString()) ? 0 : -1;
+    return platform::launchPackaged(app.appUserModelId.toStdString());
 }
 
 void PackagedCatalog::setChangedCb(ChangedCallback added, ChangedCallback removed)

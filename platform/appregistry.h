@@ -9,10 +9,11 @@
 
 namespace platform {
 
-// Folders where Flatpak ($XDG_DATA_HOME/flatpak/exports/share/applications,
-// /var/lib/flatpak/exports/share/applications) and Snap (/var/lib/snapd/desktop/applications)
-// export the .desktop files of installed apps.
-std::vector<std::string> packagedAppExportFolders();
+// Where the installed packaged apps are registered. Linux: the folders where Flatpak
+// ($XDG_DATA_HOME/flatpak/exports/share/applications, /var/lib/flatpak/exports/share/applications)
+// and Snap (/var/lib/snapd/desktop/applications) export their apps' .desktop files. Windows: the
+// current user's classes key, as a path below HKEY_CURRENT_USER ("Software\\Classes").
+std::vector<std::string> packagedAppSources();
 
 // A read-only view of the installed packaged apps shaped like the registry's class keys:
 // one key per app, named "AppX" + the app id, whose "Application" values are
@@ -20,16 +21,18 @@ std::vector<std::string> packagedAppExportFolders();
 // found), ApplicationCompany and AppUserModelID. Not thread-safe: one poller uses it.
 class PackagedAppRegistry {
 public:
-    explicit PackagedAppRegistry(std::vector<std::string> exportFolders = packagedAppExportFolders());
+    explicit PackagedAppRegistry(std::vector<std::string> sources = packagedAppSources());
     ~PackagedAppRegistry();
     PackagedAppRegistry(const PackagedAppRegistry&) = delete;
     PackagedAppRegistry& operator=(const PackagedAppRegistry&) = delete;
 
-    // Number of keys. Only the folders' own times are read unless one of them moved.
+    // Number of keys (on Windows: of every sub-key of the classes key). On Linux only the
+    // folders' own times are read unless one of them moved.
     std::uint32_t subKeyCount();
-    // The key names, sorted.
+    // The names of the keys that start with "AppX", sorted.
     std::vector<std::string> subKeyNames();
-    // The five values of a key's Application part; empty when there is no such key.
+    // The values of a key's Application part (at least the five above when the app is
+    // complete), indirect strings resolved; empty when there is no such key.
     std::optional<std::map<std::string, std::string>> applicationValues(const std::string& keyName);
 
 private:

@@ -17,8 +17,10 @@ bool open(const std::string& target);
 bool startDetached(const std::string& program, const std::vector<std::string>& arguments,
                    const std::string& workingFolder = {});
 
-// Starts a packaged app: `flatpak run <id>` for a Flatpak id (three or more dot-separated
-// parts), otherwise `snap run <name>`. True when the command was started.
-bool launchPackaged(const std::string& appId);
+// Starts a packaged app: on Linux `flatpak run <id>` for a Flatpak id (three or more
+// dot-separated parts), otherwise `snap run <name>`; on Windows through the application
+// activation manager. 0 when started, -1 when the launcher is unavailable (the command or the
+// activation manager), -2 when the app was refused (an id that names nothing to start).
+int launchPackaged(const std::string& appId);
 
 } // namespace platform

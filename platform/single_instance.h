@@ -2,12 +2,14 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace platform {
 
-// One running copy per user: the first copy holds a lock and listens on a local socket; a later
-// copy sends the wake-up there and waits for the running copy to answer.
+// One running copy per user: the first copy holds a lock and listens for wake-ups (Linux: on a
+// local socket; Windows: a named mutex and a message window titled with the application name,
+// which takes message 1028); a later copy sends the wake-up there and waits for the answer.
 class SingleInstance {
 public:
     enum class Claim {
@@ -16,7 +18,8 @@ public:
         Unavailable,      // no rendezvous could be made; run without one
     };
 
-    // folder: where the socket lives (the runtime folder by default).
+    // folder: where the socket lives (the runtime folder by default); unused on Windows, where
+    // the rendezvous belongs to the user's session.
     explicit SingleInstance(const std::string& applicationName, const std::string& folder = std::string());
     ~SingleInstance();
     SingleInstance(const SingleInstance&) = delete;
@@ -28,13 +31,14 @@ public:
     // False when it could not be sent or no answer came in time.
     bool wakeRunningCopy(std::chrono::milliseconds answerTimeout = std::chrono::milliseconds(5000));
 
-    // The listening socket of a primary copy (readable when a wake-up waits), else -1.
+    // A socket of a primary copy that turns readable when a wake-up waits, else -1.
     int listeningDescriptor() const { return _listenFd; }
 
     // Primary copy: accepts one waiting connection; when it is a wake-up from this user, runs
     // onWake and then answers. Returns whether onWake ran. Never blocks for long.
     bool serveOne(const std::function<void()>& onWake);
 
+    // Where the rendezvous is, for messages: the socket's path, or the window's title.
     const std::string& socketPath() const { return _socketPath; }
 
 private:
@@ -43,6 +47,9 @@ private:
     std::string _socketPath;
     int _lockFd = -1;
     int _listenFd = -1;
+    // What a backend keeps beyond a socket and a lock (Windows: the mutex and the window's thread).
+    struct Native;
+    std::shared_ptr<Native> _native;
 };
 
 } // namespace platform

@@ -12,28 +12,29 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <filesystem>
 #include <future>
 #include <mutex>
 #include <set>
-#include <sys/stat.h>
 
 namespace {
 
 struct FolderTime {
     bool exists = false;
-    timespec time {};
-    bool operator==(const FolderTime& o) const
-    {
-        return exists == o.exists && time.tv_sec == o.time.tv_sec && time.tv_nsec == o.time.tv_nsec;
-    }
+    std::filesystem::file_time_type time {};
+    bool operator==(const FolderTime& o) const { return exists == o.exists && time == o.time; }
 };
 
 FolderTime folderTime(const QString& path)
 {
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+    const QByteArray utf8 = path.toUtf8();
+    std::error_code error;
+    const auto time = std::filesystem::last_write_time(
+        std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.constData()), std::size_t(utf8.size()))),
+        error);
+    if (error)
         return {};
-    return {true, st.st_mtim};
+    return {true, time};
 }
 
 struct WatchedFolder {

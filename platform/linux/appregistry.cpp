@@ -38,7 +38,7 @@ std::string companyOf(const DesktopEntry& entry)
 
 } // namespace
 
-std::vector<std::string> packagedAppExportFolders()
+std::vector<std::string> packagedAppSources()
 {
     return {commonAppDataFolder() + "/flatpak/exports/share/applications",
             "/var/lib/flatpak/exports/share/applications", "/var/lib/snapd/desktop/applications"};

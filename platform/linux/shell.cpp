@@ -129,12 +129,12 @@ bool open(const std::string& target)
     return !error && xdgOpen(absolute.string());
 }
 
-bool launchPackaged(const std::string& appId)
+int launchPackaged(const std::string& appId)
 {
     if (appId.empty() || appId.front() == '-')
-        return false;
+        return -2;
     const bool flatpak = std::count(appId.begin(), appId.end(), '.') >= 2;
-    return startDetached(flatpak ? "flatpak" : "snap", {"run", appId});
+    return startDetached(flatpak ? "flatpak" : "snap", {"run", appId}) ? 0 : -1;
 }
 
 } // namespace platform

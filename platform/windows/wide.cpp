@@ -20,6 +20,11 @@ std::string toUtf8(const wchar_t* text, int length)
     return result;
 }
 
+std::string toUtf8(const std::wstring& text)
+{
+    return toUtf8(text.c_str(), int(text.size()));
+}
+
 std::wstring fromUtf8(const std::string& text)
 {
     if (text.empty())
@@ -40,6 +45,14 @@ std::string environment(const wchar_t* name)
     std::vector<wchar_t> buffer(size);
     const DWORD length = GetEnvironmentVariableW(name, buffer.data(), size);
     return length > 0 && length < size ? toUtf8(buffer.data(), int(length)) : std::string();
+}
+
+std::wstring nativeSeparators(std::wstring path)
+{
+    for (wchar_t& c : path)
+        if (c == L'/')
+            c = L'\\';
+    return path;
 }
 
 std::string forwardSlashes(std::string path)

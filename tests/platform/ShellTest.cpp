@@ -107,14 +107,14 @@ TEST_F(ShellTest, NothingToStartIsAFailure)
     EXPECT_FALSE(platform::open(dir.filePath("absent.txt").toStdString()));
     EXPECT_FALSE(platform::open(noExec.toStdString()));
     EXPECT_FALSE(platform::open(""));
-    EXPECT_FALSE(platform::launchPackaged(""));
-    EXPECT_FALSE(platform::launchPackaged("--help"));
+    EXPECT_EQ(platform::launchPackaged(""), -2);
+    EXPECT_EQ(platform::launchPackaged("--help"), -2);
 }
 
 TEST_F(ShellTest, PackagedAppsRunThroughTheirSystem)
 {
-    EXPECT_TRUE(platform::launchPackaged("org.example.Calc"));
-    EXPECT_TRUE(platform::launchPackaged("mysnap.tool"));
+    EXPECT_EQ(platform::launchPackaged("org.example.Calc"), 0);
+    EXPECT_EQ(platform::launchPackaged("mysnap.tool"), 0);
     EXPECT_EQ(callsOf("flatpak"), (std::vector<QStringList>{{"run", "org.example.Calc"}}));
     EXPECT_EQ(callsOf("snap"), (std::vector<QStringList>{{"run", "mysnap.tool"}}));
 }

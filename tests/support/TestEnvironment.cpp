@@ -3,8 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <fcntl.h>
-#include <stdlib.h>
 
 namespace corvane::test {
 namespace {
@@ -52,18 +50,6 @@ void writeLoopbackSettings(const QString& folder, const QString& serialPort, int
                    .arg(broadcastPort)
                    .arg(serialPort.isEmpty() ? idleSerialPort() : serialPort)
                    .toUtf8());
-}
-
-QString idleSerialPort()
-{
-    // Held open for the life of the process, so the pty's number is never handed to another.
-    static const QString slave = [] {
-        const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-        if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0)
-            return unopenableSerialPort();
-        return QString::fromLocal8Bit(::ptsname(master));
-    }();
-    return slave;
 }
 
 QString unopenableSerialPort()

@@ -1,0 +1,42 @@
+#include "start_menu.h"
+
+#include "wide.h"
+
+#include <windows.h>
+#include <knownfolders.h>
+#include <shlobj.h>
+
+namespace platform {
+namespace {
+std::string knownFolder(REFKNOWNFOLDERID id)
+{
+    PWSTR path = nullptr;
+    std::string folder;
+    if (SUCCEEDED(SHGetKnownFolderPath(id, 0, nullptr, &path)) && path)
+        folder = wide::toUtf8(path);
+    CoTaskMemFree(path);
+    for (char& c : folder)
+        if (c == '\\')
+            c = '/';
+    return folder;
+}
+} // namespace
+
+bool isPackagedExportFolder(const std::string&)
+{
+    // Packaged apps are registered, not exported to a folder, on this system.
+    return false;
+}
+
+std::vector<std::string> startMenuFolders()
+{
+    std::vector<std::string> folders;
+    for (const auto* id : {&FOLDERID_Programs, &FOLDERID_CommonPrograms}) {
+        std::string folder = knownFolder(*id);
+        if (!folder.empty() && (folders.empty() || folders.front() != folder))
+            folders.push_back(std::move(folder));
+    }
+    return folders;
+}
+
+} // namespace platform

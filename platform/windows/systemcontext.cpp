@@ -1,0 +1,10 @@
+#include "systemcontext.h"
+
+namespace platform {
+
+std::string currentDesktopNames()
+{
+    return {};
+}
+
+} // namespace platform

@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+
+#include <QImage>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "WinFixtures.h"
+#include "desktop_entry.h"
+#include "file_icon.h"
+#include "icon_theme.h"
+#include "start_menu.h"
+
+using wintest::narrow;
+using wintest::TempFolder;
+
+namespace {
+
+std::string slashes(std::wstring path)
+{
+    for (wchar_t& c : path)
+        if (c == L'\\')
+            c = L'/';
+    return narrow(path);
+}
+
+// A 32 x 32 icon file of one 32-bit image: the top half opaque red, the bottom half blue at
+// alpha 0x80. Without alpha every pixel's alpha is 0 and the mask hides the left half instead.
+bool writeIconFile(const std::wstring& path, bool withAlpha)
+{
+    constexpr int size = 32;
+    std::vector<std::uint8_t> data;
+    auto put16 = [&](std::uint16_t v) { data.insert(data.end(), {std::uint8_t(v), std::uint8_t(v >> 8)}); };
+    auto put32 = [&](std::uint32_t v) { put16(std::uint16_t(v)); put16(std::uint16_t(v >> 16)); };
+    const std::uint32_t imageBytes = 40 + size * size * 4 + size * 4;
+    put16(0); put16(1); put16(1);                          // icon directory of one image
+    data.insert(data.end(), {size, size, 0, 0}); put16(1); put16(32); put32(imageBytes); put32(22);
+    put32(40); put32(size); put32(size * 2); put16(1); put16(32); put32(0); put32(size * size * 4);
+    put32(0); put32(0); put32(0); put32(0);
+    for (int row = size - 1; row >= 0; --row)              // bottom-up rows, BGRA
+        for (int x = 0; x < size; ++x) {
+            const bool top = row < size / 2;
+            const std::uint8_t alpha = withAlpha ? (top ? 0xFF : 0x80) : 0;
+            data.insert(data.end(), {std::uint8_t(top ? 0 : 0xFF), 0, std::uint8_t(top ? 0xFF : 0), alpha});
+        }
+    for (int row = 0; row < size; ++row)                   // mask: 1 = transparent
+        data.insert(data.end(), {std::uint8_t(withAlpha ? 0 : 0xFF), std::uint8_t(withAlpha ? 0 : 0xFF), 0, 0});
+    std::ofstream file(std::filesystem::path(path), std::ios::binary);
+    file.write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
+    return bool(file);
+}
+
+QImage load(const std::string& file)
+{
+    return QImage(QString::fromStdString(file)).convertToFormat(QImage::Format_ARGB32);
+}
+
+class ShortcutsTest : public testing::Test {
+protected:
+    TempFolder folder;
+};
+
+TEST_F(ShortcutsTest, ShortcutGivesNameTargetArgumentsFolderAndIcon)
+{
+    const std::wstring icon = folder.file(L"app.ico");
+    ASSERT_TRUE(writeIconFile(icon, true));
+    wintest::ShortcutSpec spec;
+    spec.target = wintest::executablePath();
+    spec.arguments = L"--mode \"two words\" C:\\data\\";
+    spec.description = L"Edits notes";
+    spec.workingFolder = folder.path();
+    spec.iconFile = icon;
+    const std::wstring link = folder.file(L"Note Pad.lnk");
+    ASSERT_TRUE(wintest::writeShortcut(link, spec));
+
+    const std::string path = slashes(link);
+    EXPECT_TRUE(platform::isDesktopFile(path));
+    const auto entry = platform::readDesktopEntry(path);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->name, "Note Pad");
+    EXPECT_EQ(entry->type, "Application");
+    EXPECT_EQ(entry->kind, platform::DesktopEntryKind::Classic);
+    EXPECT_EQ(entry->comment, "Edits notes");
+    EXPECT_THAT(entry->target, testing::StrCaseEq(slashes(spec.target)));
+    EXPECT_THAT(entry->arguments, testing::ElementsAre(entry->target, "--mode", "two words", "C:\\data\\"));
+    EXPECT_THAT(entry->path, testing::StrCaseEq(slashes(folder.path())));
+    EXPECT_THAT(entry->icon, testing::StrCaseEq(slashes(icon) + ",0"));
+
+    const QImage image = load(platform::resolveIconName(entry->icon));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(32, 32));
+}
+
+TEST_F(ShortcutsTest, OtherFilesAreNoShortcuts)
+{
+    const std::wstring text = folder.file(L"readme.txt");
+    std::ofstream(std::filesystem::path(text)) << "text";
+    EXPECT_FALSE(platform::isDesktopFile(slashes(text)));
+    EXPECT_FALSE(platform::readDesktopEntry(slashes(text)));
+    EXPECT_TRUE(platform::isDesktopFile("C:/Start/APP.LNK"));
+    EXPECT_FALSE(platform::readDesktopEntry(slashes(folder.file(L"absent.lnk"))));
+}
+
+TEST_F(ShortcutsTest, IconPixelsKeepTheirColoursAndTransparency)
+{
+    struct Case {
+        bool withAlpha;
+        QRgb topLeft, topRight, bottomRight;
+    };
+    for (const Case& c : {Case{true, qRgba(255, 0, 0, 255), qRgba(255, 0, 0, 255), qRgba(0, 0, 255, 0x80)},
+                          Case{false, qRgba(0, 0, 0, 0), qRgba(255, 0, 0, 255), qRgba(0, 0, 255, 255)}}) {
+        SCOPED_TRACE(c.withAlpha ? "alpha channel" : "mask");
+        const std::wstring icon = folder.file(c.withAlpha ? L"alpha.ico" : L"mask.ico");
+        ASSERT_TRUE(writeIconFile(icon, c.withAlpha));
+        const QImage image = load(platform::programIconFile(slashes(icon)));
+        ASSERT_EQ(image.size(), QSize(32, 32));
+        const auto similar = [](QRgb a, QRgb b) {
+            return std::abs(qRed(a) - qRed(b)) <= 2 && std::abs(qGreen(a) - qGreen(b)) <= 2
+                && std::abs(qBlue(a) - qBlue(b)) <= 2 && std::abs(qAlpha(a) - qAlpha(b)) <= 2;
+        };
+        if (qAlpha(c.topLeft) != 0)
+            EXPECT_TRUE(similar(image.pixel(2, 2), c.topLeft)) << std::hex << image.pixel(2, 2);
+        else
+            EXPECT_EQ(qAlpha(image.pixel(2, 2)), 0);
+        EXPECT_TRUE(similar(image.pixel(29, 2), c.topRight)) << std::hex << image.pixel(29, 2);
+        EXPECT_TRUE(similar(image.pixel(29, 29), c.bottomRight)) << std::hex << image.pixel(29, 29);
+    }
+}
+
+TEST_F(ShortcutsTest, ShellImagesOfFilesAndFolders)
+{
+    const std::wstring text = folder.file(L"notes.txt");
+    std::ofstream(std::filesystem::path(text)) << "text";
+    for (const std::wstring& path : {folder.path(), text}) {
+        const std::string file = platform::iconFileForPath(slashes(path), 48);
+        ASSERT_FALSE(file.empty()) << narrow(path);
+        EXPECT_FALSE(load(file).isNull()) << file;
+    }
+    EXPECT_EQ(platform::iconFileForPath(slashes(folder.file(L"absent.txt")), 48), "");
+    EXPECT_EQ(platform::programIconFile(slashes(folder.file(L"absent.exe"))), "");
+}
+
+TEST(StartMenuTest, UserThenAllUsersProgramsFolders)
+{
+    const auto folders = platform::startMenuFolders();
+    ASSERT_EQ(folders.size(), 2u);
+    EXPECT_NE(folders[0], folders[1]);
+    for (const auto& folder : folders)
+        EXPECT_THAT(folder, testing::EndsWith("/Programs"));
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+#include "WinFixtures.h"
+
+#include <objbase.h>
+#include <shellapi.h>
+#include <shlobj.h>
+#include <shobjidl.h>
+
+#include <atomic>
+
+namespace wintest {
+
+std::wstring wide(const std::string& text)
+{
+    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
+    std::wstring result(std::size_t(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), result.data(), length);
+    return result;
+}
+
+std::string narrow(const std::wstring& text)
+{
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string result(std::size_t(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), result.data(), length, nullptr, nullptr);
+    return result;
+}
+
+TempFolder::TempFolder()
+{
+    static std::atomic<int> counter{0};
+    wchar_t temp[MAX_PATH + 1] = {};
+    GetTempPathW(MAX_PATH + 1, temp);
+    _path = std::wstring(temp) + L"corvane-test-" + std::to_wstring(GetCurrentProcessId()) + L"-"
+        + std::to_wstring(++counter);
+    CreateDirectoryW(_path.c_str(), nullptr);
+}
+
+TempFolder::~TempFolder()
+{
+    std::wstring from = _path + L'\0'; // the shell's path lists end with two NULs
+    SHFILEOPSTRUCTW operation{};
+    operation.wFunc = FO_DELETE;
+    operation.pFrom = from.c_str();
+    operation.fFlags = FOF_NO_UI;
+    SHFileOperationW(&operation);
+}
+
+bool writeShortcut(const std::wstring& file, const ShortcutSpec& spec)
+{
+    CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    IShellLinkW* link = nullptr;
+    IPersistFile* persist = nullptr;
+    bool saved = SUCCEEDED(
+        CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, reinterpret_cast<void**>(&link)));
+    if (saved) {
+        link->SetPath(spec.target.c_str());
+        link->SetArguments(spec.arguments.c_str());
+        link->SetDescription(spec.description.c_str());
+        link->SetWorkingDirectory(spec.workingFolder.c_str());
+        if (!spec.iconFile.empty())
+            link->SetIconLocation(spec.iconFile.c_str(), spec.iconIndex);
+        saved = SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persist)))
+            && SUCCEEDED(persist->Save(file.c_str(), TRUE));
+    }
+    if (persist)
+        persist->Release();
+    if (link)
+        link->Release();
+    CoUninitialize();
+    return saved;
+}
+
+ScratchKey::ScratchKey(std::wstring path)
+    : _path(std::move(path))
+{
+    RegDeleteTreeW(HKEY_CURRENT_USER, _path.c_str());
+}
+
+ScratchKey::~ScratchKey()
+{
+    RegDeleteTreeW(HKEY_CURRENT_USER, _path.c_str());
+}
+
+bool ScratchKey::set(const std::wstring& subKey, const std::wstring& name, const std::wstring& value) const
+{
+    HKEY key = nullptr;
+    const std::wstring path = subKey.empty() ? _path : _path + L"\\" + subKey;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr)
+        != ERROR_SUCCESS)
+        return false;
+    const bool set = RegSetValueExW(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                                    DWORD((value.size() + 1) * sizeof(wchar_t)))
+        == ERROR_SUCCESS;
+    RegCloseKey(key);
+    return set;
+}
+
+std::wstring executablePath()
+{
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    return path;
+}
+
+} // namespace wintest

@@ -1,0 +1,58 @@
+#pragma once
+
+// Fixtures the Windows backend tests make in their own (throwaway) prefix: a temporary folder,
+// shortcuts written through the shell link, registry keys removed again at the end.
+#include <string>
+#include <vector>
+
+#include <windows.h>
+
+namespace wintest {
+
+std::wstring wide(const std::string& text);
+std::string narrow(const std::wstring& text);
+
+// A fresh folder under the temporary folder, removed with everything in it when it goes.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::wstring& path() const { return _path; }
+    std::wstring file(const std::wstring& name) const { return _path + L"\\" + name; }
+
+private:
+    std::wstring _path;
+};
+
+struct ShortcutSpec {
+    std::wstring target;
+    std::wstring arguments;
+    std::wstring description;
+    std::wstring workingFolder;
+    std::wstring iconFile;
+    int iconIndex = 0;
+};
+
+// Writes a .lnk file; false when the shell link could not be made or saved.
+bool writeShortcut(const std::wstring& file, const ShortcutSpec& spec);
+
+// A key below HKEY_CURRENT_USER deleted with its sub-keys when it goes.
+class ScratchKey {
+public:
+    explicit ScratchKey(std::wstring path);
+    ~ScratchKey();
+    ScratchKey(const ScratchKey&) = delete;
+    ScratchKey& operator=(const ScratchKey&) = delete;
+    const std::wstring& path() const { return _path; }
+    // Sets a string value in a sub-key (created on the way); false on failure.
+    bool set(const std::wstring& subKey, const std::wstring& name, const std::wstring& value) const;
+
+private:
+    std::wstring _path;
+};
+
+std::wstring executablePath();
+
+} // namespace wintest
