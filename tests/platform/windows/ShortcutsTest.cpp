@@ -66,14 +66,14 @@ TEST_F(ShortcutsTest, ShortcutGivesNameTargetArgumentsFolderAndIcon)
 {
     const std::wstring icon = folder.file(L"app.ico");
     ASSERT_TRUE(writeIconFile(icon, true));
-    wintest::ShortcutSpec spec;
-    spec.target = wintest::executablePath();
-    spec.arguments = L"--mode \"two words\" C:\\data\\";
-    spec.description = L"Edits notes";
-    spec.workingFolder = folder.path();
-    spec.iconFile = icon;
+    wintest::ShortcutFields fields;
+    fields.target = wintest::executablePath();
+    fields.arguments = L"--mode \"two words\" C:\\data\\";
+    fields.description = L"Edits notes";
+    fields.workingFolder = folder.path();
+    fields.iconFile = icon;
     const std::wstring link = folder.file(L"Note Pad.lnk");
-    ASSERT_TRUE(wintest::writeShortcut(link, spec));
+    ASSERT_TRUE(wintest::writeShortcut(link, fields));
 
     const std::string path = slashes(link);
     EXPECT_TRUE(platform::isDesktopFile(path));
@@ -83,7 +83,7 @@ TEST_F(ShortcutsTest, ShortcutGivesNameTargetArgumentsFolderAndIcon)
     EXPECT_EQ(entry->type, "Application");
     EXPECT_EQ(entry->kind, platform::DesktopEntryKind::Classic);
     EXPECT_EQ(entry->comment, "Edits notes");
-    EXPECT_THAT(entry->target, testing::StrCaseEq(slashes(spec.target)));
+    EXPECT_THAT(entry->target, testing::StrCaseEq(slashes(fields.target)));
     EXPECT_THAT(entry->arguments, testing::ElementsAre(entry->target, "--mode", "two words", "C:\\data\\"));
     EXPECT_THAT(entry->path, testing::StrCaseEq(slashes(folder.path())));
     EXPECT_THAT(entry->icon, testing::StrCaseEq(slashes(icon) + ",0"));

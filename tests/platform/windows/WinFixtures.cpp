@@ -45,7 +45,7 @@ TempFolder::~TempFolder()
     SHFileOperationW(&operation);
 }
 
-bool writeShortcut(const std::wstring& file, const ShortcutSpec& spec)
+bool writeShortcut(const std::wstring& file, const ShortcutFields& fields)
 {
     CoInitializeEx(nullptr, COINIT_MULTITHREADED);
     IShellLinkW* link = nullptr;
@@ -53,12 +53,12 @@ bool writeShortcut(const std::wstring& file, const ShortcutSpec& spec)
     bool saved = SUCCEEDED(
         CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, reinterpret_cast<void**>(&link)));
     if (saved) {
-        link->SetPath(spec.target.c_str());
-        link->SetArguments(spec.arguments.c_str());
-        link->SetDescription(spec.description.c_str());
-        link->SetWorkingDirectory(spec.workingFolder.c_str());
-        if (!spec.iconFile.empty())
-            link->SetIconLocation(spec.iconFile.c_str(), spec.iconIndex);
+        link->SetPath(fields.target.c_str());
+        link->SetArguments(fields.arguments.c_str());
+        link->SetDescription(fields.description.c_str());
+        link->SetWorkingDirectory(fields.workingFolder.c_str());
+        if (!fields.iconFile.empty())
+            link->SetIconLocation(fields.iconFile.c_str(), fields.iconIndex);
         saved = SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persist)))
             && SUCCEEDED(persist->Save(file.c_str(), TRUE));
     }

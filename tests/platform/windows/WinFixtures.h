@@ -26,7 +26,7 @@ private:
     std::wstring _path;
 };
 
-struct ShortcutSpec {
+struct ShortcutFields {
     std::wstring target;
     std::wstring arguments;
     std::wstring description;
@@ -36,7 +36,7 @@ struct ShortcutSpec {
 };
 
 // Writes a .lnk file; false when the shell link could not be made or saved.
-bool writeShortcut(const std::wstring& file, const ShortcutSpec& spec);
+bool writeShortcut(const std::wstring& file, const ShortcutFields& fields);
 
 // A key below HKEY_CURRENT_USER deleted with its sub-keys when it goes.
 class ScratchKey {
