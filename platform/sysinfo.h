@@ -40,11 +40,19 @@ struct ProcessorTimes {
     std::uint64_t idle = 0; // idle + iowait
 };
 
-// The aggregate line of /proc/stat.
+// The processor times of all processors since start-up, in the system's own ticks.
 std::optional<ProcessorTimes> readProcessorTimes(const SystemContext& context = {});
 
 // Busy share between two readings in percent; a counter that went backwards counts as no time.
-double processorBusyPercent(const ProcessorTimes& before, const ProcessorTimes& after);
+// Plain arithmetic on the readings, the same for every system.
+inline double processorBusyPercent(const ProcessorTimes& before, const ProcessorTimes& after)
+{
+    const std::uint64_t total = after.total > before.total ? after.total - before.total : 0;
+    const std::uint64_t idle = after.idle > before.idle ? after.idle - before.idle : 0;
+    if (total == 0)
+        return 0;
+    return double(total - (idle < total ? idle : total)) * 100.0 / double(total);
+}
 
 // Board serial and product serial from DMI; each file read on its own, empty when unreadable.
 std::string boardSerialNumber(const SystemContext& context = {});

@@ -242,15 +242,6 @@ std::optional<ProcessorTimes> readProcessorTimes(const SystemContext& context)
     return std::nullopt;
 }
 
-double processorBusyPercent(const ProcessorTimes& before, const ProcessorTimes& after)
-{
-    const std::uint64_t total = after.total > before.total ? after.total - before.total : 0;
-    const std::uint64_t idle = after.idle > before.idle ? after.idle - before.idle : 0;
-    if (total == 0)
-        return 0;
-    return double(total - std::min(idle, total)) * 100.0 / double(total);
-}
-
 std::string boardSerialNumber(const SystemContext& context)
 {
     return readTrimmed(context.sysRoot + "/class/dmi/id/board_serial");

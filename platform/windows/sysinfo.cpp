@@ -119,15 +119,6 @@ std::optional<ProcessorTimes> readProcessorTimes(const SystemContext&)
     return ProcessorTimes{ticks(kernel) + ticks(user), ticks(idle)};
 }
 
-double processorBusyPercent(const ProcessorTimes& before, const ProcessorTimes& after)
-{
-    const std::uint64_t total = after.total > before.total ? after.total - before.total : 0;
-    const std::uint64_t idle = after.idle > before.idle ? after.idle - before.idle : 0;
-    if (total == 0)
-        return 0;
-    return double(total - std::min(idle, total)) * 100.0 / double(total);
-}
-
 std::string boardSerialNumber(const SystemContext&)
 {
     return firstText(cimv2, L"Win32_BaseBoard", L"SerialNumber");
