@@ -2,10 +2,10 @@
 
 #include <QDebug>
 #include <QFile>
-#include <QRegularExpression>
 #include <exception>
 
 #include "MyThread.h"
+#include "serial_device_name.h"
 #include "serial_port.h"
 
 namespace {
@@ -62,13 +62,7 @@ void SerialLink::stop()
 
 QString SerialLink::devicePath(const QString& portSetting)
 {
-    if (portSetting.startsWith('/'))
-        return portSetting;
-    static const QRegularExpression com(QStringLiteral("^COM([1-9][0-9]*)$"));
-    const QRegularExpressionMatch m = com.match(portSetting);
-    if (m.hasMatch())
-        return QStringLiteral("/dev/ttyS%1").arg(m.captured(1).toInt() - 1);
-    return "/dev/" + portSetting;
+    return fromStd(platform::serialDeviceName(portSetting.toStdString()));
 }
 
 bool SerialLink::isOpen() const

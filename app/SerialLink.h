@@ -32,8 +32,9 @@ public:
                std::chrono::milliseconds period = std::chrono::seconds(10));
     ~SerialLink() override;
 
-    // The device a port setting names: "/..." as given, "COMn" the n-th serial device
-    // (/dev/ttyS<n-1>), any other name below /dev.
+    // The device a port setting names (platform::serialDeviceName): on Linux "/..." as given,
+    // "COMn" the n-th serial device (/dev/ttyS<n-1>), any other name below /dev; on Windows the
+    // port name itself.
     static QString devicePath(const QString& portSetting);
     // The request the board answers with its MAC: 7F 09 99 A2 B3 C4 02 FF A0 A0 5C CF 01.
     static QByteArray queryMacRequest();

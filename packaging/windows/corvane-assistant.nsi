@@ -2,13 +2,16 @@
 ; Defines it passes: VERSION (2.YY.MM.DD), STAGE (the staged program folder), ICON (the program
 ; icon), OUTFILE, and INSTALL_LIST / REMOVE_LIST (include files with one File / Delete line per
 ; staged file, so the uninstaller removes exactly what was installed and nothing a user put there).
-Unicode true
+; A 64-bit installer for a 64-bit program (and it runs where only 64-bit Windows programs can).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 
 !include MUI2.nsh
 !include x64.nsh
 !include LogicLib.nsh
+!include FileFunc.nsh
+!include Sections.nsh
 
 !define PRODUCT "Corvane assistant"
 !define PUBLISHER "Corvane"
@@ -39,7 +42,8 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (C) ${PUBLISHER}"
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
-; The user chooses here whether the favourites and settings go too; by default (and with /S) they stay.
+; The user chooses here whether the favourites and settings go too; by default (and with /S) they
+; stay. An unattended removal takes them with /S /REMOVEDATA.
 !define MUI_COMPONENTSPAGE_NODESC
 !insertmacro MUI_UNPAGE_COMPONENTS
 !insertmacro MUI_UNPAGE_INSTFILES
@@ -79,11 +83,6 @@ Section "${PRODUCT}" SecProgram
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
-Function un.onInit
-  SetRegView 64
-  SetShellVarContext all
-FunctionEnd
-
 Section "un.${PRODUCT}" UnSecProgram
   SectionIn RO
   Delete "$SMPROGRAMS\${PRODUCT}.lnk"
@@ -102,9 +101,20 @@ Section "un.${PRODUCT}" UnSecProgram
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
 SectionEnd
 
-; Not selected unless the user ticks it on the components page.
+; Not selected unless the user ticks it on the components page or passes /REMOVEDATA.
 Section /o "un.Also remove my favourites and settings" UnSecUserData
   SetShellVarContext current
   RMDir /r "$APPDATA\${PRODUCT}"
   SetShellVarContext all
 SectionEnd
+
+Function un.onInit
+  SetRegView 64
+  SetShellVarContext all
+  ${GetParameters} $R0
+  ClearErrors
+  ${GetOptions} $R0 "/REMOVEDATA" $R1
+  ${IfNot} ${Errors}
+    SectionSetFlags ${UnSecUserData} ${SF_SELECTED}
+  ${EndIf}
+FunctionEnd
