@@ -10,8 +10,18 @@
 #include <termios.h>
 #include <unistd.h>
 
+SerialLine* makePtyLine(const QString& linkPath, QObject* parent, QString& error)
+{
+    auto* pty = new PtyPort(parent);
+    if (pty->open(linkPath))
+        return pty;
+    error = pty->errorString();
+    delete pty;
+    return nullptr;
+}
+
 PtyPort::PtyPort(QObject* parent)
-    : QObject(parent)
+    : SerialLine(parent)
 {
 }
 

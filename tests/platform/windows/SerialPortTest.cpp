@@ -1,0 +1,161 @@
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <string>
+
+#include "serial_port.h"
+
+// The port under test is a pty on the Linux side, mapped to a COM port of the Wine prefix; the
+// device there (tests/support/pty-serial-device) echoes bytes and answers 0x01 requests:
+// S its line settings, D "late" after 300 ms, H a hang-up.
+#ifndef CORVANE_TEST_DEVICE_PORT
+#error "CORVANE_TEST_DEVICE_PORT names the COM port mapped to the test device"
+#endif
+
+using platform::SerialPort;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace {
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+const std::string kDevicePort = CORVANE_TEST_DEVICE_PORT;
+
+// Reads until text ending in terminator (or `size` bytes) arrived; what came, at most 10 s on.
+std::string readUntil(SerialPort& port, std::size_t size, char terminator = '\0')
+{
+    std::string got;
+    const auto deadline = Clock::now() + 10s;
+    char buffer[512];
+    while (got.size() < size && (terminator == '\0' || got.empty() || got.back() != terminator)
+           && Clock::now() < deadline) {
+        const SerialPort::Result r = port.read(buffer, sizeof buffer, 500ms);
+        if (r.status != SerialPort::Status::Done && r.status != SerialPort::Status::Timeout)
+            break;
+        got.append(buffer, r.count);
+    }
+    return got;
+}
+
+std::string request(SerialPort& port, char letter, std::size_t replySize = 4096, char terminator = '\n')
+{
+    const char bytes[] = {'\x01', letter};
+    const SerialPort::Result w = port.write(bytes, sizeof bytes, 5s);
+    EXPECT_EQ(w.status, SerialPort::Status::Done) << w.error;
+    return readUntil(port, replySize, terminator);
+}
+
+TEST(WindowsSerialPort, PortsThatCannotOpenNameThePortAndTheReason)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        // Mapped, but its device is not there (an adapter not plugged in).
+        {CORVANE_TEST_ABSENT_PORT, "no such port on this computer"},
+        // Switched off in this prefix: Windows has no such port.
+        {CORVANE_TEST_OFF_PORT, "no such port on this computer"},
+        {"COM0", "no such port on this computer"},
+    };
+    for (const auto& [name, reason] : cases) {
+        SerialPort port;
+        const std::string error = port.open(name, 9600);
+        EXPECT_THAT(error, StartsWith(name + ": ")) << name;
+        EXPECT_THAT(error, HasSubstr(reason)) << name;
+        EXPECT_FALSE(port.isOpen()) << name;
+    }
+    SerialPort port;
+    EXPECT_EQ(port.open(kDevicePort, 0), kDevicePort + ": unsupported baud rate 0");
+    EXPECT_FALSE(port.isOpen());
+}
+
+TEST(WindowsSerialPort, OpensAt9600_8N1AndPassesEveryByteUnchanged)
+{
+    SerialPort port;
+    ASSERT_EQ(port.open(kDevicePort, 9600), "");
+    ASSERT_TRUE(port.isOpen());
+    // What the device's end of the line was set to, as the other side sees it.
+    EXPECT_EQ(request(port, 'S'), "9600 8N1\n");
+
+    // Every byte value but the device's request byte, including XON/XOFF, CR, LF and NUL, which a
+    // port in text mode or with software flow control would eat or change.
+    std::string all;
+    for (int value = 0; value < 256; ++value)
+        if (value != 1)
+            all.push_back(char(value));
+    const SerialPort::Result w = port.write(all.data(), all.size(), 5s);
+    ASSERT_EQ(w.status, SerialPort::Status::Done) << w.error;
+    EXPECT_EQ(w.count, all.size());
+    EXPECT_EQ(readUntil(port, all.size()), all);
+
+    // Opening again (the assistant does after a failure) closes the first handle: the port is not
+    // held against itself.
+    ASSERT_EQ(port.open(kDevicePort, 9600), "");
+    EXPECT_EQ(request(port, 'S'), "9600 8N1\n");
+}
+
+TEST(WindowsSerialPort, SecondOpenWhileHeldSaysAnotherProgramHasThePort)
+{
+    SerialPort first;
+    ASSERT_EQ(first.open(kDevicePort, 9600), "");
+    SerialPort second;
+    const std::string error = second.open(kDevicePort, 9600);
+    EXPECT_THAT(error, StartsWith(kDevicePort + ": "));
+    EXPECT_THAT(error, HasSubstr("another program holds the port"));
+    EXPECT_FALSE(second.isOpen());
+}
+
+TEST(WindowsSerialPort, ReadsWaitUpToTheTimeoutAndReturnAsSoonAsBytesCome)
+{
+    SerialPort port;
+    ASSERT_EQ(port.open(kDevicePort, 9600), "");
+    char buffer[64];
+
+    EXPECT_EQ(port.read(buffer, sizeof buffer, 0ms).status, SerialPort::Status::Timeout);
+
+    auto start = Clock::now();
+    EXPECT_EQ(port.read(buffer, sizeof buffer, 300ms).status, SerialPort::Status::Timeout);
+    auto waited = Clock::now() - start;
+    EXPECT_GE(waited, 250ms);
+    EXPECT_LT(waited, 10s); // not forever, whatever the load
+
+    // The reply comes 300 ms after the request; a 60 s read returns with it, not at its end.
+    const char late[] = {'\x01', 'D'};
+    ASSERT_EQ(port.write(late, sizeof late, 5s).status, SerialPort::Status::Done);
+    start = Clock::now();
+    std::string got;
+    while (got.size() < 4 && Clock::now() - start < 30s) {
+        const SerialPort::Result r = port.read(buffer, sizeof buffer, 60s);
+        ASSERT_EQ(r.status, SerialPort::Status::Done) << r.error;
+        got.append(buffer, r.count);
+    }
+    EXPECT_EQ(got, "late");
+    EXPECT_LT(Clock::now() - start, 30s);
+}
+
+TEST(WindowsSerialPort, AHangUpEndsTheReadsAndAClosedPortReportsAnError)
+{
+    SerialPort port;
+    ASSERT_EQ(port.open(kDevicePort, 9600), "");
+    const char hangUp[] = {'\x01', 'H'};
+    ASSERT_EQ(port.write(hangUp, sizeof hangUp, 5s).status, SerialPort::Status::Done);
+
+    // Reported within a long read's time (the device is gone, no byte can come) and every call on.
+    char buffer[64];
+    const auto start = Clock::now();
+    SerialPort::Result r = port.read(buffer, sizeof buffer, 60s);
+    while (r.status == SerialPort::Status::Timeout && Clock::now() - start < 20s)
+        r = port.read(buffer, sizeof buffer, 500ms);
+    EXPECT_THAT(r.status, testing::AnyOf(SerialPort::Status::HangUp, SerialPort::Status::Error));
+    EXPECT_LT(Clock::now() - start, 20s);
+    EXPECT_NE(port.write("x", 1, 1s).status, SerialPort::Status::Done);
+
+    port.close();
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_EQ(port.read(buffer, sizeof buffer, 0ms).status, SerialPort::Status::Error);
+    EXPECT_EQ(port.write("x", 1, 0ms).status, SerialPort::Status::Error);
+
+    // The device came back on a new pty behind the same port: it opens again.
+    ASSERT_EQ(port.open(kDevicePort, 9600), "");
+    EXPECT_EQ(request(port, 'S'), "9600 8N1\n");
+}
+
+} // namespace

@@ -1,0 +1,7 @@
+#include "SerialLine.h"
+
+SerialLine* makePtyLine(const QString&, QObject*, QString& error)
+{
+    error = QStringLiteral("this system has no ptys: name a serial port with --serial (COM5)");
+    return nullptr;
+}
