@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "serial_port.h"
 
@@ -48,19 +49,29 @@ std::string request(SerialPort& port, char letter, std::size_t replySize = 4096,
 
 TEST(WindowsSerialPort, PortsThatCannotOpenNameThePortAndTheReason)
 {
-    const std::pair<std::string, std::string> cases[] = {
-        // Mapped, but its device is not there (an adapter not plugged in).
-        {CORVANE_TEST_ABSENT_PORT, "no such port on this computer"},
-        // Switched off in this prefix: Windows has no such port.
-        {CORVANE_TEST_OFF_PORT, "no such port on this computer"},
-        {"COM0", "no such port on this computer"},
+    const std::string noPort = "no such port on this computer";
+    const std::string notSerial = "not a serial port";
+    struct Case {
+        std::string name;
+        std::vector<std::string> reasons; // any one of them
     };
-    for (const auto& [name, reason] : cases) {
+    const Case cases[] = {
+        // Mapped, but its device is not there (an adapter not plugged in), and switched off:
+        // Windows has no such port; Wine opens a device without serial settings there.
+        {CORVANE_TEST_ABSENT_PORT, {noPort, notSerial}},
+        {CORVANE_TEST_OFF_PORT, {noPort, notSerial}},
+        {"COM0", {noPort}},
+        {"NUL", {notSerial}},
+    };
+    for (const Case& c : cases) {
         SerialPort port;
-        const std::string error = port.open(name, 9600);
-        EXPECT_THAT(error, StartsWith(name + ": ")) << name;
-        EXPECT_THAT(error, HasSubstr(reason)) << name;
-        EXPECT_FALSE(port.isOpen()) << name;
+        const std::string error = port.open(c.name, 9600);
+        EXPECT_THAT(error, StartsWith(c.name + ": ")) << c.name;
+        std::vector<testing::Matcher<std::string>> reasons;
+        for (const std::string& reason : c.reasons)
+            reasons.push_back(HasSubstr(reason));
+        EXPECT_THAT(error, testing::AnyOfArray(reasons)) << c.name;
+        EXPECT_FALSE(port.isOpen()) << c.name;
     }
     SerialPort port;
     EXPECT_EQ(port.open(kDevicePort, 0), kDevicePort + ": unsupported baud rate 0");
@@ -131,22 +142,25 @@ TEST(WindowsSerialPort, ReadsWaitUpToTheTimeoutAndReturnAsSoonAsBytesCome)
     EXPECT_LT(Clock::now() - start, 30s);
 }
 
-TEST(WindowsSerialPort, AHangUpEndsTheReadsAndAClosedPortReportsAnError)
+TEST(WindowsSerialPort, AHangUpFailsTheLineAndTheDeviceOpensAgainOnceBack)
 {
     SerialPort port;
     ASSERT_EQ(port.open(kDevicePort, 9600), "");
     const char hangUp[] = {'\x01', 'H'};
     ASSERT_EQ(port.write(hangUp, sizeof hangUp, 5s).status, SerialPort::Status::Done);
 
-    // Reported within a long read's time (the device is gone, no byte can come) and every call on.
+    // Nothing more comes from a device that is gone; writing to it fails as a hang-up (Wine
+    // reports it on writes only: its reads just time out).
     char buffer[64];
     const auto start = Clock::now();
-    SerialPort::Result r = port.read(buffer, sizeof buffer, 60s);
-    while (r.status == SerialPort::Status::Timeout && Clock::now() - start < 20s)
-        r = port.read(buffer, sizeof buffer, 500ms);
-    EXPECT_THAT(r.status, testing::AnyOf(SerialPort::Status::HangUp, SerialPort::Status::Error));
-    EXPECT_LT(Clock::now() - start, 20s);
-    EXPECT_NE(port.write("x", 1, 1s).status, SerialPort::Status::Done);
+    SerialPort::Result w{SerialPort::Status::Done, 0, {}};
+    while (w.status == SerialPort::Status::Done && Clock::now() - start < 20s) {
+        const SerialPort::Result r = port.read(buffer, sizeof buffer, 200ms);
+        EXPECT_NE(r.status, SerialPort::Status::Done) << std::string(buffer, r.count);
+        w = port.write("x", 1, 1s);
+    }
+    EXPECT_EQ(w.status, SerialPort::Status::HangUp) << w.error;
+    EXPECT_FALSE(w.error.empty());
 
     port.close();
     EXPECT_FALSE(port.isOpen());
