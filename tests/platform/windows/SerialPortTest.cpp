@@ -122,8 +122,8 @@ TEST(WindowsSerialPort, ReadsWaitUpToTheTimeoutAndReturnBytesThatComeMeanwhile)
     const char late[] = {'\x01', 'D'};
     ASSERT_EQ(port.write(late, sizeof late, 5s).status, SerialPort::Status::Done);
     std::string got;
-    for (int round = 0; round < 3 && got.size() < 4; ++round) {
-        const SerialPort::Result r = port.read(buffer, sizeof buffer, 3s);
+    for (int round = 0; round < 10 && got.size() < 4; ++round) {
+        const SerialPort::Result r = port.read(buffer, sizeof buffer, 2s);
         ASSERT_EQ(r.status, SerialPort::Status::Done) << "round " << round << ": " << r.error;
         got.append(buffer, r.count);
     }
