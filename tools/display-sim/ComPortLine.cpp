@@ -32,6 +32,8 @@ ComPortLine::~ComPortLine()
 
 QString ComPortLine::open(const QString& name)
 {
+    if (_worker.joinable())
+        return name + QStringLiteral(": the line already has port ") + _name;
     _name = name;
     const std::string error = _port->open(platform::serialDeviceName(name.toStdString()), kBaud);
     if (!error.empty())

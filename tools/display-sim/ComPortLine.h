@@ -24,7 +24,7 @@ public:
     ~ComPortLine() override;
 
     // Opens the port named as the assistant's serial port setting names it ("COM5", or a device
-    // path); empty when it opened, else the reason.
+    // path); empty when it opened, else the reason. A line opens one port, once.
     QString open(const QString& name);
 
     QString kind() const override { return QStringLiteral("port"); }

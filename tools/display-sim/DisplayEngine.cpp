@@ -132,6 +132,9 @@ bool DisplayEngine::start()
                                    .arg(udpPort())
                                    .arg(tcpPort())
                                    .arg(macText()));
+    if (_options.serial && !_serial)
+        emitEvent(SimEvent::Warning,
+                  QStringLiteral("warning no serial line: this system has no ptys; name a serial port with --serial (COM5)"));
     return true;
 }
 
@@ -146,6 +149,8 @@ bool DisplayEngine::openSerialLine()
             return false;
         }
         _serial = port;
+    } else if (!systemHasPtys() && _options.linkPath.isEmpty()) {
+        return true; // started without options (from the desktop): the network side still works
     } else {
         QString error;
         _serial = makePtyLine(_options.linkPath, this, error);

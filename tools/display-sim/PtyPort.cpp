@@ -10,6 +10,11 @@
 #include <termios.h>
 #include <unistd.h>
 
+bool systemHasPtys()
+{
+    return true;
+}
+
 SerialLine* makePtyLine(const QString& linkPath, QObject* parent, QString& error)
 {
     auto* pty = new PtyPort(parent);

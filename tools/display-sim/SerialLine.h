@@ -24,5 +24,7 @@ signals:
     void lost(const QString& reason);
 };
 
-// The pty line, made where the system has ptys; null with the reason in error elsewhere.
+// Whether this system has ptys; without them the only serial line is a port (--serial).
+bool systemHasPtys();
+// The pty line; null with the reason in error when it cannot be made.
 SerialLine* makePtyLine(const QString& linkPath, QObject* parent, QString& error);
