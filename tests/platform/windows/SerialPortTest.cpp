@@ -31,7 +31,7 @@ std::string readUntil(SerialPort& port, std::size_t size, char terminator = '\0'
     char buffer[512];
     while (got.size() < size && (terminator == '\0' || got.empty() || got.back() != terminator)
            && Clock::now() < deadline) {
-        const SerialPort::Result r = port.read(buffer, sizeof buffer, 500ms);
+        const SerialPort::Result r = port.read(buffer, sizeof buffer, 100ms);
         if (r.status != SerialPort::Status::Done && r.status != SerialPort::Status::Timeout)
             break;
         got.append(buffer, r.count);
