@@ -34,12 +34,14 @@ public:
         file.open(QIODevice::WriteOnly | QIODevice::Truncate);
         file.write(content.data(), qint64(content.size()));
     }
+    // The file's text with the system's line ends as "\n" (the settings writer ends lines with
+    // CR LF on Windows).
     static std::optional<QByteArray> read(const QString& path)
     {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return std::nullopt;
-        return file.readAll();
+        return file.readAll().replace("\r\n", "\n");
     }
 
 private:
