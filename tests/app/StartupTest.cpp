@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTextCodec>
 #include <cstdio>
 #include <gmock/gmock.h>
@@ -35,7 +36,9 @@ TEST(Version, ProgramAndPackageShareTheConfiguredVersion)
 {
     // The About box shows the program's version without "-D"; the package carries CORVANE_VERSION.
     EXPECT_EQ(versionFromBuildDate(CORVANE_BUILD_DATE), QByteArray(CORVANE_VERSION "-D"));
-    EXPECT_THAT(CORVANE_VERSION, testing::MatchesRegex(R"(2\.[0-9]{2}\.[01][0-9]\.[0-3][0-9])"));
+    // Qt's expressions: GoogleTest's own are too simple for this in the Windows build.
+    EXPECT_TRUE(QRegularExpression(R"(^2\.[0-9]{2}\.[01][0-9]\.[0-3][0-9]$)").match(CORVANE_VERSION).hasMatch())
+        << CORVANE_VERSION;
 }
 
 namespace {
