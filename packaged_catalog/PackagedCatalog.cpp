@@ -42,8 +42,8 @@ struct PackagedCatalog::Impl {
     std::mutex sleepLock;
     std::condition_variable wake;
 
-    Impl(std::vector<std::string> folders, std::chrono::milliseconds pollInterval)
-        : classesKey(std::move(folders))
+    Impl(std::vector<std::string> sources, std::chrono::milliseconds pollInterval)
+        : classesKey(std::move(sources))
         , interval(pollInterval)
     {
     }
@@ -159,8 +159,8 @@ PackagedCatalog::PackagedCatalog()
 {
 }
 
-PackagedCatalog::PackagedCatalog(const QStringList& exportFolders, std::chrono::milliseconds pollInterval)
-    : d(std::make_unique<Impl>(toStd(exportFolders), pollInterval))
+PackagedCatalog::PackagedCatalog(const QStringList& sources, std::chrono::milliseconds pollInterval)
+    : d(std::make_unique<Impl>(toStd(sources), pollInterval))
 {
 }
 

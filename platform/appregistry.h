@@ -9,10 +9,8 @@
 
 namespace platform {
 
-// Where the installed packaged apps are registered. Linux: the folders where Flatpak
-// ($XDG_DATA_HOME/flatpak/exports/share/applications, /var/lib/flatpak/exports/share/applications)
-// and Snap (/var/lib/snapd/desktop/applications) export their apps' .desktop files. Windows: the
-// current user's classes key, as a path below HKEY_CURRENT_USER ("Software\\Classes").
+// Where the installed packaged apps are registered on this machine, in the backend's own terms
+// (tests hand their fixture places instead).
 std::vector<std::string> packagedAppSources();
 
 // A read-only view of the installed packaged apps shaped like the registry's class keys:
@@ -26,8 +24,8 @@ public:
     PackagedAppRegistry(const PackagedAppRegistry&) = delete;
     PackagedAppRegistry& operator=(const PackagedAppRegistry&) = delete;
 
-    // Number of keys (on Windows: of every sub-key of the classes key). On Linux only the
-    // folders' own times are read unless one of them moved.
+    // Number of keys (the backend may count more than the app keys); a cheap reading that
+    // changes whenever an app is added or removed.
     std::uint32_t subKeyCount();
     // The names of the keys that start with "AppX", sorted.
     std::vector<std::string> subKeyNames();

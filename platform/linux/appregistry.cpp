@@ -38,6 +38,7 @@ std::string companyOf(const DesktopEntry& entry)
 
 } // namespace
 
+// The folders where Flatpak (the user's and the system's) and Snap export their apps' .desktop files.
 std::vector<std::string> packagedAppSources()
 {
     return {commonAppDataFolder() + "/flatpak/exports/share/applications",
@@ -109,10 +110,11 @@ struct PackagedAppRegistry::Impl {
     }
 };
 
-PackagedAppRegistry::PackagedAppRegistry(std::vector<std::string> exportFolders)
+PackagedAppRegistry::PackagedAppRegistry(std::vector<std::string> sources)
     : d(std::make_unique<Impl>())
 {
-    d->folders = std::move(exportFolders);
+    // The sources are the folders where Flatpak and Snap export their apps' .desktop files.
+    d->folders = std::move(sources);
     d->times.assign(d->folders.size(), timespec {});
 }
 

@@ -65,6 +65,7 @@ std::map<std::string, std::string> readValues(HKEY key)
 
 } // namespace
 
+// The current user's classes key, as a path below HKEY_CURRENT_USER.
 std::vector<std::string> packagedAppSources()
 {
     return {"Software\\Classes"};
