@@ -6,6 +6,7 @@
 #include "textfiles.h"
 
 #include <algorithm>
+#include <map>
 #include <sys/stat.h>
 
 namespace platform {
@@ -49,7 +50,7 @@ struct PackagedAppRegistry::Impl {
     std::vector<std::string> folders;
     std::vector<timespec> times;      // per folder; zero when it did not exist
     bool listed = false;
-    std::map<std::string, std::map<std::string, std::string>> keys;
+    std::map<std::string, PackagedApp> keys;
 
     bool changed()
     {
@@ -100,13 +101,8 @@ struct PackagedAppRegistry::Impl {
         const auto share = folder.rfind("/applications");
         if (share != std::string::npos)
             icons.baseFolders.insert(icons.baseFolders.begin(), folder.substr(0, share) + "/icons");
-        keys[key] = {
-            {"ApplicationName", entry->name},
-            {"ApplicationDescription", entry->comment},
-            {"ApplicationIcon", findIconFile(entry->icon, kIconSize, icons)},
-            {"ApplicationCompany", companyOf(*entry)},
-            {"AppUserModelID", entry->packagedAppId},
-        };
+        keys[key] = {key, entry->name, entry->comment, findIconFile(entry->icon, kIconSize, icons), companyOf(*entry),
+                     entry->packagedAppId};
     }
 };
 
@@ -120,25 +116,25 @@ PackagedAppRegistry::PackagedAppRegistry(std::vector<std::string> sources)
 
 PackagedAppRegistry::~PackagedAppRegistry() = default;
 
-std::uint32_t PackagedAppRegistry::subKeyCount()
+std::uint32_t PackagedAppRegistry::changeCount()
 {
     d->refresh();
     return std::uint32_t(d->keys.size());
 }
 
-std::vector<std::string> PackagedAppRegistry::subKeyNames()
+std::vector<std::string> PackagedAppRegistry::appKeys()
 {
     d->refresh();
     std::vector<std::string> names;
-    for (const auto& [key, values] : d->keys)
+    for (const auto& [key, app] : d->keys)
         names.push_back(key);
     return names;
 }
 
-std::optional<std::map<std::string, std::string>> PackagedAppRegistry::applicationValues(const std::string& keyName)
+std::optional<PackagedApp> PackagedAppRegistry::app(const std::string& key)
 {
     d->refresh();
-    const auto it = d->keys.find(keyName);
+    const auto it = d->keys.find(key);
     if (it == d->keys.end())
         return std::nullopt;
     return it->second;
