@@ -46,14 +46,15 @@ QImage imageOf(const platform::IconImage& icon)
     return image;
 }
 
+// A picture file drawn into width x height, proportions kept, centred.
 QImage render(const QString& file, int width, int height)
 {
-    QImage canvas(width, height, QImage::Format_ARGB32_Premultiplied);
-    canvas.fill(Qt::transparent);
     if (file.endsWith(".svg", Qt::CaseInsensitive) || file.endsWith(".svgz", Qt::CaseInsensitive)) {
         QSvgRenderer svg(file);
         if (!svg.isValid())
             return {};
+        QImage canvas(width, height, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
         QPainter painter(&canvas);
         painter.setRenderHint(QPainter::Antialiasing);
         svg.render(&painter, fitted(svg.defaultSize().isEmpty() ? QSizeF(width, height) : QSizeF(svg.defaultSize()),
