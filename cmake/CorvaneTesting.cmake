@@ -1,8 +1,9 @@
-# corvane_add_test(<name> SOURCES ... [LIBS ...] [GUI] [RESOURCE_LOCK ...] [TIMEOUT s])
+# corvane_add_test(<name> SOURCES ... [LIBS ...] [GUI] [RESOURCE_LOCK ...] [TIMEOUT s] [RUNNER command...])
 # One ctest entry per test program. GUI tests get a QApplication (offscreen) from the
-# shared test main; the others a QCoreApplication.
+# shared test main; the others a QCoreApplication. With RUNNER, ctest starts the runner with the
+# program (under Wine in the Windows build) as its last arguments.
 function(corvane_add_test name)
-  cmake_parse_arguments(T "GUI" "TIMEOUT" "SOURCES;LIBS;RESOURCE_LOCK;LABELS" ${ARGN})
+  cmake_parse_arguments(T "GUI" "TIMEOUT" "SOURCES;LIBS;RESOURCE_LOCK;LABELS;RUNNER" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   if(T_GUI)
     target_link_libraries(${name} PRIVATE test_support_gui_main)
@@ -11,7 +12,11 @@ function(corvane_add_test name)
   endif()
   target_link_libraries(${name} PRIVATE ${T_LIBS} test_support GTest::gmock)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  add_test(NAME ${name} COMMAND ${name})
+  if(T_RUNNER)
+    add_test(NAME ${name} COMMAND ${T_RUNNER} ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${name}>)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()

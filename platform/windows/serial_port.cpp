@@ -58,11 +58,12 @@ SerialPort::Result failed(SerialPort::Status status, DWORD error, std::size_t co
     return {status, count, reasonText(error)};
 }
 
-// What a port reports once its device is gone (a USB adapter unplugged).
+// What a port reports once its device is gone (a USB adapter unplugged; under Wine, the other
+// end of the pty behind the port closed: ERROR_NOT_READY on writes).
 SerialPort::Status statusOf(DWORD error)
 {
     return error == ERROR_DEVICE_REMOVED || error == ERROR_BAD_COMMAND || error == ERROR_GEN_FAILURE
-            || error == ERROR_OPERATION_ABORTED || error == ERROR_BROKEN_PIPE
+            || error == ERROR_OPERATION_ABORTED || error == ERROR_BROKEN_PIPE || error == ERROR_NOT_READY
         ? SerialPort::Status::HangUp
         : SerialPort::Status::Error;
 }
@@ -103,8 +104,12 @@ std::string SerialPort::open(const std::string& path, int baud)
     if (!GetCommState(handle, &settings)) {
         const DWORD error = GetLastError();
         CloseHandle(handle);
-        return error == ERROR_INVALID_FUNCTION || error == ERROR_INVALID_HANDLE ? path + ": not a serial port"
-                                                                                 : failure(path, error);
+        // A device without serial settings (NUL; under Wine a port with no device behind it)
+        // may fail without saying why.
+        return error == ERROR_SUCCESS || error == ERROR_INVALID_FUNCTION || error == ERROR_INVALID_HANDLE
+                || error == ERROR_NOT_SUPPORTED
+            ? path + ": not a serial port"
+            : failure(path, error);
     }
     settings.BaudRate = DWORD(baud);
     settings.ByteSize = 8;

@@ -11,7 +11,8 @@
 
 #include "BigEndian.h"
 #include "InfoRequests.h"
-#include "PtyPort.h"
+#include "ComPortLine.h"
+#include "SerialLine.h"
 
 namespace {
 QString codeName(std::uint16_t code)
@@ -79,7 +80,12 @@ DisplayEngine::~DisplayEngine() = default;
 
 QString DisplayEngine::ptyPath() const
 {
-    return _pty ? _pty->slavePath() : QString();
+    return _serial && _serial->kind() == QLatin1String("pty") ? _serial->path() : QString();
+}
+
+QString DisplayEngine::serialPath() const
+{
+    return _serial ? _serial->path() : QString();
 }
 
 std::uint16_t DisplayEngine::udpPort() const
@@ -103,14 +109,8 @@ bool DisplayEngine::start()
         _error = QStringLiteral("the MAC address must have 6 bytes");
         return false;
     }
-    if (_options.serial) {
-        _pty = new PtyPort(this);
-        if (!_pty->open(_options.linkPath)) {
-            _error = QStringLiteral("cannot make the serial pty: %1").arg(_pty->errorString());
-            return false;
-        }
-        connect(_pty, &PtyPort::bytesReceived, this, &DisplayEngine::onSerialBytes);
-    }
+    if (_options.serial && !openSerialLine())
+        return false;
 
     _udp = new QUdpSocket(this);
     if (!_udp->bind(QHostAddress::LocalHost, _options.udpPort)) {
@@ -126,11 +126,43 @@ bool DisplayEngine::start()
     }
     connect(_server, &QTcpServer::newConnection, this, &DisplayEngine::onNewConnection);
 
-    emitEvent(SimEvent::Ready, QStringLiteral("ready pty=%1 udp=127.0.0.1:%2 tcp=127.0.0.1:%3 mac=%4")
-                                   .arg(_pty ? _pty->slavePath() : QStringLiteral("none"))
+    emitEvent(SimEvent::Ready, QStringLiteral("ready %1=%2 udp=127.0.0.1:%3 tcp=127.0.0.1:%4 mac=%5")
+                                   .arg(_serial ? _serial->kind() : QStringLiteral("pty"),
+                                        _serial ? _serial->path() : QStringLiteral("none"))
                                    .arg(udpPort())
                                    .arg(tcpPort())
                                    .arg(macText()));
+    if (_options.serial && !_serial)
+        emitEvent(SimEvent::Warning,
+                  QStringLiteral("warning no serial line: this system has no ptys; name a serial port with --serial (COM5)"));
+    return true;
+}
+
+bool DisplayEngine::openSerialLine()
+{
+    if (!_options.serialPort.isEmpty()) {
+        auto* port = new ComPortLine(this);
+        const QString error = port->open(_options.serialPort);
+        if (!error.isEmpty()) {
+            delete port;
+            _error = QStringLiteral("cannot open the serial port: %1").arg(error);
+            return false;
+        }
+        _serial = port;
+    } else if (!systemHasPtys() && _options.linkPath.isEmpty()) {
+        return true; // started without options (from the desktop): the network side still works
+    } else {
+        QString error;
+        _serial = makePtyLine(_options.linkPath, this, error);
+        if (!_serial) {
+            _error = QStringLiteral("cannot make the serial pty: %1").arg(error);
+            return false;
+        }
+    }
+    connect(_serial, &SerialLine::bytesReceived, this, &DisplayEngine::onSerialBytes);
+    connect(_serial, &SerialLine::lost, this, [this](const QString& reason) {
+        emitEvent(SimEvent::Serial, QStringLiteral("serial line lost: %1").arg(reason));
+    });
     return true;
 }
 
@@ -159,7 +191,7 @@ void DisplayEngine::onSerialBytes(const QByteArray& bytes)
         reply.setData(_options.mac + QByteArray(4, '\0'));
         const QByteArray frame = reply.fullCmd();
         logFrame("serial", false, frame, reply.code());
-        _pty->write(frame);
+        _serial->write(frame);
         emitEvent(SimEvent::Serial, QStringLiteral("serial QueryMac answered with mac %1").arg(macText()));
     }
 }

@@ -10,7 +10,7 @@
 #include "LauncherModel.h"
 #include "SimEvent.h"
 
-class PtyPort;
+class SerialLine;
 class QTcpServer;
 class QTcpSocket;
 class QUdpSocket;
@@ -20,10 +20,11 @@ struct EngineOptions {
     std::uint16_t udpPort = 61234;                        // where the PC broadcasts FindHost
     std::uint16_t tcpPort = 0;                            // 0: any free port
     QString linkPath;                                     // optional symbolic link to the pty
-    bool serial = true;                                   // make the pty
+    bool serial = true;                                   // have a serial line
+    QString serialPort;                                   // open this port in place of making a pty
 };
 
-// The simulated display: answers QueryMac on a pty, FindHost on UDP and holds the PC's TCP link,
+// The simulated display: answers QueryMac on its serial line (a pty it makes or a port it opens), FindHost on UDP and holds the PC's TCP link,
 // rebuilding the launcher from the published items and asking the PC what the display asks.
 // Binds and answers on 127.0.0.1 only.
 class DisplayEngine : public QObject {
@@ -35,7 +36,10 @@ public:
     bool start();
     QString errorString() const { return _error; }
 
+    // The pty's slave the PC opens; empty when the line is a port or there is none.
     QString ptyPath() const;
+    // The pty's slave or the port opened; empty without a serial line.
+    QString serialPath() const;
     std::uint16_t udpPort() const;
     std::uint16_t tcpPort() const;
     QString macText() const;
@@ -60,6 +64,7 @@ signals:
 private:
     void emitEvent(SimEvent::Kind kind, const QString& line);
     void logFrame(const char* channel, bool fromPc, const QByteArray& frame, std::uint16_t code);
+    bool openSerialLine();
     void onSerialBytes(const QByteArray& bytes);
     void onDatagrams();
     void onNewConnection();
@@ -71,7 +76,7 @@ private:
 
     EngineOptions _options;
     QString _error;
-    PtyPort* _pty = nullptr;
+    SerialLine* _serial = nullptr;
     QUdpSocket* _udp = nullptr;
     QTcpServer* _server = nullptr;
     QTcpSocket* _client = nullptr;

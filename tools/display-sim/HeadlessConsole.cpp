@@ -1,13 +1,12 @@
 #include "HeadlessConsole.h"
 
 #include <QCoreApplication>
-#include <QSocketNotifier>
 
 #include <cstdio>
-#include <unistd.h>
 
 #include "DisplayEngine.h"
 #include "InfoRequests.h"
+#include "StdinReader.h"
 
 HeadlessConsole::HeadlessConsole(DisplayEngine& engine, bool showFrames, QObject* parent)
     : QObject(parent)
@@ -15,8 +14,9 @@ HeadlessConsole::HeadlessConsole(DisplayEngine& engine, bool showFrames, QObject
     , _showFrames(showFrames)
 {
     connect(&engine, &DisplayEngine::event, this, &HeadlessConsole::onEvent);
-    _stdin = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
-    connect(_stdin, &QSocketNotifier::activated, this, &HeadlessConsole::onStdin);
+    // At the end of input the program keeps running until --for, quit or a signal ends it.
+    _stdin = new StdinReader(this);
+    connect(_stdin, &StdinReader::bytesRead, this, &HeadlessConsole::onStdin);
 }
 
 void HeadlessConsole::print(const QString& line)
@@ -33,15 +33,9 @@ void HeadlessConsole::onEvent(const SimEvent& event)
     print(event.line);
 }
 
-void HeadlessConsole::onStdin()
+void HeadlessConsole::onStdin(const QByteArray& bytes)
 {
-    char buffer[4096];
-    const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
-    if (n <= 0) {
-        _stdin->setEnabled(false); // end of input: keep running until --for or a signal ends us
-        return;
-    }
-    _pending.append(buffer, int(n));
+    _pending.append(bytes);
     int end;
     while ((end = _pending.indexOf('\n')) >= 0) {
         const QString line = QString::fromUtf8(_pending.left(end)).trimmed();

@@ -7,7 +7,7 @@
 #include "SimEvent.h"
 
 class DisplayEngine;
-class QSocketNotifier;
+class StdinReader;
 
 // Prints every event as one flushed line on stdout and takes commands, one per line, on stdin:
 //   open NAME      tap the launcher item NAME
@@ -34,11 +34,11 @@ public:
 
 private:
     void onEvent(const SimEvent& event);
-    void onStdin();
+    void onStdin(const QByteArray& bytes);
 
     DisplayEngine& _engine;
     bool _showFrames;
-    QSocketNotifier* _stdin = nullptr;
+    StdinReader* _stdin = nullptr;
     QByteArray _pending;
     Screenshooter _screenshooter;
 };

@@ -10,8 +10,23 @@
 #include <termios.h>
 #include <unistd.h>
 
+bool systemHasPtys()
+{
+    return true;
+}
+
+SerialLine* makePtyLine(const QString& linkPath, QObject* parent, QString& error)
+{
+    auto* pty = new PtyPort(parent);
+    if (pty->open(linkPath))
+        return pty;
+    error = pty->errorString();
+    delete pty;
+    return nullptr;
+}
+
 PtyPort::PtyPort(QObject* parent)
-    : QObject(parent)
+    : SerialLine(parent)
 {
 }
 

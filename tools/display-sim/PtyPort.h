@@ -1,15 +1,16 @@
 #pragma once
 
 #include <QByteArray>
-#include <QObject>
 #include <QString>
+
+#include "SerialLine.h"
 
 class QSocketNotifier;
 
 // The display's end of a serial line: a pty master whose slave the PC program opens as its port.
 // The slave is held open in raw mode so bytes pass unchanged before the PC opens it and the
 // master never sees a hang-up while no one else has it open.
-class PtyPort : public QObject {
+class PtyPort : public SerialLine {
     Q_OBJECT
 public:
     explicit PtyPort(QObject* parent = nullptr);
@@ -19,10 +20,9 @@ public:
     bool open(const QString& linkPath = QString());
     QString slavePath() const { return _slavePath; }
     QString errorString() const { return _error; }
-    void write(const QByteArray& bytes);
-
-signals:
-    void bytesReceived(const QByteArray& bytes);
+    QString kind() const override { return QStringLiteral("pty"); }
+    QString path() const override { return _slavePath; }
+    void write(const QByteArray& bytes) override;
 
 private:
     void onReadable();

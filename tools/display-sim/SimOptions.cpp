@@ -29,19 +29,20 @@ bool parseSimOptions(const QStringList& arguments, SimOptions& options, QString&
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        "Plays the display for the assistant over loopback: answers QueryMac on a pty, FindHost on UDP, "
+        "Plays the display for the assistant over loopback: answers QueryMac on a pty (or a serial port), FindHost on UDP, "
         "holds the TCP link, shows the published favourites and asks the PC what the display asks.");
     parser.addHelpOption();
     const QCommandLineOption mac("mac", "The display's MAC address (default 02:00:4C:0A:5E:01).", "xx:xx:xx:xx:xx:xx");
     const QCommandLineOption udp("udp-port", "UDP port FindHost is answered on; the PC's broadcast_port (default 61234).", "port");
     const QCommandLineOption tcp("tcp-port", "TCP port of the link (default 0: any free port).", "port");
     const QCommandLineOption link("link", "Also make a symbolic link to the pty at this path.", "path");
+    const QCommandLineOption serial("serial", "Open this serial port (COM5, or a device path) as the display's end of the line, in place of making a pty.", "port");
     const QCommandLineOption noSerial("no-serial", "Make no pty (the MAC is then never reported).");
     const QCommandLineOption headless("headless", "No window: events as lines on stdout, commands on stdin.");
     const QCommandLineOption noFrames("no-frames", "Leave the frame lines out of the headless output (with a window they are in the frame log only).");
     const QCommandLineOption askInfo("ask-info", "Ask every information request once the first list is published.");
     const QCommandLineOption seconds("for", "Quit after this many seconds.", "seconds");
-    parser.addOptions({mac, udp, tcp, link, noSerial, headless, noFrames, askInfo, seconds});
+    parser.addOptions({mac, udp, tcp, link, serial, noSerial, headless, noFrames, askInfo, seconds});
 
     if (!parser.parse(arguments)) {
         error = parser.errorText();
@@ -70,6 +71,15 @@ bool parseSimOptions(const QStringList& arguments, SimOptions& options, QString&
         error = "not a TCP port: " + parser.value(tcp);
         return false;
     }
+    if (parser.isSet(serial) && (parser.isSet(link) || parser.isSet(noSerial))) {
+        error = QStringLiteral("--serial opens a port: it goes with neither --link nor --no-serial");
+        return false;
+    }
+    if (parser.isSet(serial) && parser.value(serial).trimmed().isEmpty()) {
+        error = QStringLiteral("--serial needs a port name");
+        return false;
+    }
+    options.engine.serialPort = parser.value(serial).trimmed();
     options.engine.linkPath = parser.value(link);
     options.engine.serial = !parser.isSet(noSerial);
     options.headless = parser.isSet(headless);

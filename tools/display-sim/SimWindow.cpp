@@ -45,7 +45,7 @@ SimWindow::SimWindow(DisplayEngine& engine, QWidget* parent)
     _status = new QLabel;
     statusBar()->addWidget(_status, 1);
     _status->setText(tr("Waiting for the PC: serial %1, UDP 127.0.0.1:%2, TCP 127.0.0.1:%3, MAC %4")
-                         .arg(engine.ptyPath().isEmpty() ? tr("off") : engine.ptyPath())
+                         .arg(engine.serialPath().isEmpty() ? tr("off") : engine.serialPath())
                          .arg(engine.udpPort())
                          .arg(engine.tcpPort())
                          .arg(engine.macText()));

@@ -8,18 +8,15 @@
 #include <QTest>
 #include <QUdpSocket>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include "BigEndian.h"
 #include "Command.h"
 #include "CommandReader.h"
 #include "DisplayEngine.h"
+#include "DisplayEngineFixture.h"
 #include "InfoRequests.h"
 
 namespace {
-constexpr int kTimeoutMs = 10000;
-const QByteArray kMac = QByteArray::fromHex("001122334455");
+using namespace display_sim_test;
 
 QByteArray pngIcon()
 {
@@ -83,56 +80,7 @@ public:
     std::vector<CommandCellPtr> received;
 };
 
-class DisplayEngineTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        EngineOptions options;
-        options.mac = kMac;
-        options.udpPort = 0;
-        engine = std::make_unique<DisplayEngine>(options);
-        QObject::connect(engine.get(), &DisplayEngine::event, [this](const SimEvent& e) {
-            if (e.kind != SimEvent::Frame)
-                lines << e.line;
-        });
-        ASSERT_TRUE(engine->start()) << engine->errorString().toStdString();
-    }
-
-    bool waitForLine(const QString& start)
-    {
-        return QTest::qWaitFor([&] {
-            return std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(start); });
-        }, kTimeoutMs);
-    }
-
-    std::unique_ptr<DisplayEngine> engine;
-    QStringList lines;
-};
 } // namespace
-
-TEST_F(DisplayEngineTest, AnswersQueryMacOnThePtyAsTheBoardDoes)
-{
-    const int fd = ::open(engine->ptyPath().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-    ASSERT_GE(fd, 0);
-    // The PC's request, with its fixed checksum byte and trailing extra byte.
-    const QByteArray request = QByteArray::fromHex("7F0999A2B3C402FFA0A05CCF01");
-    ASSERT_EQ(::write(fd, request.constData(), size_t(request.size())), request.size());
-
-    CommandReader reader;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        char buffer[256];
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0)
-            reader.putBytes(buffer, std::size_t(n));
-        return reader.pendingCount() > 0;
-    }, kTimeoutMs));
-    ::close(fd);
-    const CommandCellPtr reply = reader.takeCell();
-    EXPECT_EQ(reply->code(), QueryMacReply);
-    EXPECT_EQ(reply->status(), 0);
-    EXPECT_EQ(reply->data(), kMac + QByteArray(4, '\0'));
-    EXPECT_TRUE(waitForLine("serial QueryMac answered with mac 00:11:22:33:44:55"));
-}
 
 TEST_F(DisplayEngineTest, AnswersFindHostOnlyForItsOwnMac)
 {
