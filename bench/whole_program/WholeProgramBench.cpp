@@ -88,7 +88,7 @@ std::optional<Figures> measure(const Target& target)
     clock.start();
     std::unique_ptr<QProcess> process;
     if (target.wine) {
-        process = wine::start(target.program, {}, env, path("cwd"));
+        process = wine::start(target.program, {}, env, path("cwd"), QProcess::nullDevice());
     } else {
         process = std::make_unique<QProcess>();
         process->setProcessEnvironment(env);

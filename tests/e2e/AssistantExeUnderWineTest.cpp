@@ -1,12 +1,10 @@
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
-#include <cstdio>
 #include <memory>
 
 #include "SimulatedDisplay.h"
@@ -64,7 +62,8 @@ protected:
         QString diagnostics() const
         {
             return "--- display ---\n" + (display ? display->transcript() : QString()) + "\n--- logger.txt ---\n"
-                + logger().right(4000) + "\n--- stand-ins ---\n" + standIns();
+                + logger().right(4000) + "\n--- stand-ins ---\n" + standIns() + "\n--- Wine's output ---\n"
+                + readTextFile(path("assistant.out")).right(2000);
         }
 
         QProcessEnvironment environment() const
@@ -80,7 +79,7 @@ protected:
 
         std::unique_ptr<QProcess> startAssistant() const
         {
-            return wine::start(exe, {}, environment(), path("cwd"));
+            return wine::start(exe, {}, environment(), path("cwd"), path("assistant.out"));
         }
 
         void start()
@@ -153,8 +152,10 @@ TEST_F(AssistantExeUnderWine, PublishesTheSeededFavouritesWithPngIcons)
 {
     SimulatedDisplay& d = *s->display;
     ASSERT_GE(d.waitForLine("launcher 4 items:"), 0) << s->diagnostics().toStdString();
-    EXPECT_THAT(d.transcript().toStdString(), testing::HasSubstr("\"Projects\", \"hello-e2e\", \"vanishing\", \"Notepad\""));
-    for (const char* name : {"Projects", "hello-e2e", "vanishing", "Notepad"})
+    // A program goes by its file name, as Windows shows it.
+    EXPECT_THAT(d.transcript().toStdString(),
+                testing::HasSubstr("\"Projects\", \"hello-e2e.exe\", \"vanishing.exe\", \"notepad.exe\""));
+    for (const char* name : {"Projects", "hello-e2e.exe", "vanishing.exe", "notepad.exe"})
         EXPECT_EQ(d.linesStartingWith(QStringLiteral("published \"%1\" with PNG icon").arg(name)).size(), 1) << name;
     EXPECT_TRUE(d.linesStartingWith("warning").isEmpty()) << d.linesStartingWith("warning").join('\n').toStdString();
 }
@@ -166,14 +167,16 @@ TEST_F(AssistantExeUnderWine, AnswersEveryInformationRequest)
     d.command("info");
     ASSERT_TRUE(eventually([&] { return d.linesStartingWith("info ", from).size() >= 15; })) << s->diagnostics().toStdString();
     const QStringList answers = d.linesStartingWith("info ", from);
-    std::printf("%s\n", qPrintable(answers.join('\n')));
     for (const char* request : {"GetAccentColor", "GetProductId", "GetOsVersion", "GetBoardSerial", "GetCpuName",
                                 "GetMemorySize", "GetDiskInfo", "GetMacAddress", "GetDnsServers", "GetCpuTemperature",
                                 "GetCpuUsage", "GetMemoryUsage", "GetDiskUsage", "GetNetSendRate", "GetNetReceiveRate"})
         EXPECT_EQ(answers.filter(QStringLiteral("info %1: ").arg(request)).size(), 1) << request;
     EXPECT_TRUE(answers.filter("malformed").isEmpty()) << answers.join('\n').toStdString();
-    EXPECT_EQ(answers.filter(QRegularExpression("^info GetMemorySize: [1-9][0-9]* GiB$")).size(), 1)
-        << answers.join('\n').toStdString();
+    // Values Wine's answers make sane: the machine's memory and disk, a Windows version, a CPU.
+    for (const char* sane : {"^info GetMemorySize: [1-9][0-9]* GiB$", "^info GetDiskInfo: [1-9][0-9]* GiB",
+                             "^info GetOsVersion: [0-9]+ \\(Windows", "^info GetCpuName: \\S",
+                             "^info GetMemoryUsage: [0-9]+ %$", "^info GetDiskUsage: [0-9]+ %$"})
+        EXPECT_EQ(answers.filter(QRegularExpression(sane)).size(), 1) << sane << '\n' << answers.join('\n').toStdString();
 }
 
 TEST_F(AssistantExeUnderWine, OpensTheFavouriteTappedOnTheDisplayThroughTheStandIn)
@@ -205,7 +208,7 @@ TEST_F(AssistantExeUnderWine, WithdrawsAFavouriteWhoseFileVanished)
     SimulatedDisplay& d = *s->display;
     const int from = d.lineCount();
     ASSERT_TRUE(QFile::remove(s->path("favourites/vanishing.exe")));
-    ASSERT_GE(d.waitForLine("removed \"vanishing\"", from), 0) << s->diagnostics().toStdString();
+    ASSERT_GE(d.waitForLine("removed \"vanishing.exe\"", from), 0) << s->diagnostics().toStdString();
     EXPECT_TRUE(eventually([] { return !readTextFile(s->records()).contains("vanishing"); })) << readTextFile(s->records()).toStdString();
     EXPECT_TRUE(readTextFile(s->records()).contains("hello-e2e"));
 }
@@ -217,7 +220,7 @@ TEST_F(AssistantExeUnderWine, ReconnectsAndRepublishesAfterTheLinkDrops)
     d.command("drop");
     ASSERT_GE(d.waitForLine("link dropped by the display", from), 0);
     ASSERT_GE(d.waitForLine("link connected from 127.0.0.1", from), 0) << s->diagnostics().toStdString();
-    ASSERT_GE(d.waitForLine("launcher 3 items: \"Projects\", \"hello-e2e\", \"Notepad\"", from), 0)
+    ASSERT_GE(d.waitForLine("launcher 3 items: \"Projects\", \"hello-e2e.exe\", \"notepad.exe\"", from), 0)
         << s->diagnostics().toStdString();
     EXPECT_TRUE(d.linesStartingWith("warning").isEmpty()) << d.linesStartingWith("warning").join('\n').toStdString();
     EXPECT_EQ(s->assistant->state(), QProcess::Running);

@@ -42,12 +42,13 @@ QString windowsVariable(const QProcessEnvironment& env, const QString& name)
 }
 
 std::unique_ptr<QProcess> start(const QString& program, const QStringList& arguments, const QProcessEnvironment& env,
-                                const QString& workingFolder)
+                                const QString& workingFolder, const QString& outputFile)
 {
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(env);
     process->setWorkingDirectory(workingFolder);
-    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    process->setStandardOutputFile(outputFile, QIODevice::Append);
     process->start("wine", QStringList{program} + arguments);
     process->waitForStarted(30000);
     return process;

@@ -20,9 +20,9 @@ QString linuxPath(const QString& windowsPath);
 // APPDATA, itself), as `cmd /c echo` prints it; empty when it cannot be asked.
 QString windowsVariable(const QProcessEnvironment& env, const QString& name);
 
-// Starts `wine program arguments...` with env; the process's channels are forwarded.
+// Starts `wine program arguments...` with env; its output goes to outputFile (both channels).
 std::unique_ptr<QProcess> start(const QString& program, const QStringList& arguments, const QProcessEnvironment& env,
-                                const QString& workingFolder);
+                                const QString& workingFolder, const QString& outputFile);
 
 // Ends every assistant.exe of the prefix (taskkill /F), for the end of a run.
 void killAll(const QString& imageName);
