@@ -7,7 +7,7 @@ class QDropEvent;
 struct FavouriteInfo;
 class QString;
 
-// Files dropped on the window become favourites: folders, shortcuts (desktop entries and
+// Files dropped on the window become favourites: folders, shortcuts (shortcut files and
 // symbolic links, packaged apps among them) and programs. A favourite joins the list, the
 // vector and Records.txt only once the display accepted it. The window forwards its
 // dragEnterEvent and dropEvent here.

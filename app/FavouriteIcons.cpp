@@ -6,7 +6,9 @@
 #include <QPainter>
 
 #include "FavouriteShortcut.h"
-#include "file_icon.h"
+#include "icons.h"
+
+#include <cstring>
 
 namespace FavouriteIcons {
 namespace {
@@ -14,13 +16,35 @@ QString fromStd(const std::string& s)
 {
     return QFile::decodeName(QByteArray::fromStdString(s));
 }
+
+// An icon's pixels as an image; null for an icon given as a file.
+QImage imageOf(const platform::IconImage& icon)
+{
+    if (icon.width <= 0 || icon.height <= 0 || icon.pixels.size() < std::size_t(icon.width) * std::size_t(icon.height))
+        return {};
+    QImage image(icon.width, icon.height, QImage::Format_ARGB32);
+    for (int y = 0; y < icon.height; ++y)
+        std::memcpy(image.scanLine(y), icon.pixels.data() + std::size_t(y) * std::size_t(icon.width),
+                    std::size_t(icon.width) * sizeof(std::uint32_t));
+    return image;
+}
+
+// The icon as the toolkit's: a file is read by it (sizes and scalable pictures kept), pixels as
+// one picture. Null when there is none.
+QIcon toIcon(const platform::IconImage& icon)
+{
+    if (!icon.file.empty())
+        return QIcon(fromStd(icon.file));
+    const QImage image = imageOf(icon);
+    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+}
 } // namespace
 
 QPixmap fileIconPixmap(const QString& path)
 {
-    const QString file = fromStd(platform::programIconFile(QFile::encodeName(path).toStdString()));
-    if (!file.isEmpty()) {
-        const QIcon icon(file);
+    const platform::IconImage found = platform::iconForProgram(QFile::encodeName(path).toStdString());
+    if (!found.empty()) {
+        const QIcon icon = toIcon(found);
         const QList<QSize> sizes = icon.availableSizes();
         // Scalable pictures offer no size: draw them at a large one.
         const QPixmap pixmap = sizes.isEmpty() ? icon.pixmap(256, 256) : icon.pixmap(sizes.last());
@@ -33,11 +57,12 @@ QPixmap fileIconPixmap(const QString& path)
 QIcon shellIcon(const QString& path)
 {
     const FavouriteShortcut shortcut = FavouriteShortcut::read(path);
-    if (shortcut.isDesktopEntry && !shortcut.iconName.isEmpty()) {
-        const QString file = fromStd(platform::resolveIconName(shortcut.iconName.toStdString()));
-        if (!file.isEmpty())
-            return QIcon(file);
-        const QIcon themed = QIcon::fromTheme(shortcut.iconName);
+    if (shortcut.isShortcutFile && !shortcut.iconSource.isEmpty()) {
+        const QIcon icon = toIcon(platform::iconForSource(shortcut.iconSource.toStdString()));
+        if (!icon.isNull())
+            return icon;
+        // An icon name the platform could not find may still be known to the toolkit.
+        const QIcon themed = QIcon::fromTheme(shortcut.iconSource);
         if (!themed.isNull())
             return themed;
     }

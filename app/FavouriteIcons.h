@@ -14,7 +14,7 @@ namespace FavouriteIcons {
 // The first large icon of a program or icon file; the default picture when it has none.
 QPixmap fileIconPixmap(const QString& path);
 
-// The desktop's icon for a file or folder (a desktop entry: its own Icon).
+// The desktop's icon for a file or folder (a shortcut file: the icon it names).
 QIcon shellIcon(const QString& path);
 
 // The desktop's icon for a shortcut, drawn at 100 x 100 pixels.

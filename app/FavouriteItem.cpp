@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QPixmap>
 
-#include "desktop_entry.h"
+#include "shortcut.h"
 
 AppInfoPtr appInfoOfPath(const QString& path)
 {
@@ -15,9 +15,9 @@ AppInfoPtr appInfoOfPath(const QString& path)
     app->description = info.absoluteFilePath();
     app->displayName = app->name;
     const std::string file = QFile::encodeName(path).toStdString();
-    if (platform::isDesktopFile(file)) {
-        if (const auto entry = platform::readDesktopEntry(file); entry && !entry->name.empty())
-            app->displayName = QString::fromStdString(entry->name);
+    if (platform::isShortcutFile(file)) {
+        if (const auto shortcut = platform::readShortcut(file); shortcut && !shortcut->displayName.empty())
+            app->displayName = QString::fromStdString(shortcut->displayName);
     }
     return app;
 }

@@ -8,7 +8,7 @@
 #include "StartMenuItem.h"
 
 // The catalogue record of a path: folder flag, file name, absolute path, and as display
-// name the desktop entry's localized Name, else the file name.
+// name the shortcut's localized name, else the file name.
 AppInfoPtr appInfoOfPath(const QString& path);
 
 // The item that stands for a favourite on the display; no icon.

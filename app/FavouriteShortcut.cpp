@@ -4,27 +4,27 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "desktop_entry.h"
+#include "shortcut.h"
 
 FavouriteShortcut FavouriteShortcut::read(const QString& path)
 {
     FavouriteShortcut shortcut;
     const QFileInfo info(path);
     const std::string file = QFile::encodeName(path).toStdString();
-    // The content decides, also for links to entries (exported packaged apps are links).
-    if (platform::isDesktopFile(file)) {
+    // The content decides, also for links to shortcut files (packaged apps may be links).
+    if (platform::isShortcutFile(file)) {
         shortcut.isShortcut = true;
-        shortcut.isDesktopEntry = true;
+        shortcut.isShortcutFile = true;
         shortcut.baseName = info.completeBaseName();
-        const auto entry = platform::readDesktopEntry(file);
-        if (!entry)
+        const auto read = platform::readShortcut(file);
+        if (!read)
             return shortcut;
-        if (!entry->name.empty())
-            shortcut.baseName = QString::fromStdString(entry->name);
-        shortcut.iconName = QString::fromStdString(entry->icon);
-        shortcut.isPackaged = entry->kind == platform::DesktopEntryKind::Packaged;
+        if (!read->displayName.empty())
+            shortcut.baseName = QString::fromStdString(read->displayName);
+        shortcut.iconSource = QString::fromStdString(read->iconSource);
+        shortcut.isPackaged = read->packaged;
         if (!shortcut.isPackaged) {
-            const QString target = QString::fromStdString(entry->target);
+            const QString target = QString::fromStdString(read->target);
             const QUrl url(target);
             shortcut.target = url.isLocalFile() ? url.toLocalFile() : target;
         }

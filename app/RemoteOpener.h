@@ -13,7 +13,7 @@ class QWidget;
 class RemoteOpener : public QObject {
     Q_OBJECT
 public:
-    // Opens a file, folder, program or desktop entry; true when it was opened. Runs off the
+    // Opens a file, folder, program or shortcut; true when it was opened. Runs off the
     // GUI thread, since it may wait a few seconds for the opener's verdict.
     using Opener = std::function<bool(const QString& target)>;
 

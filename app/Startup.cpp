@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDebug>
 #include <QFontDatabase>
 #include <QSystemTrayIcon>
@@ -18,6 +19,7 @@
 #include "LocalConfig.h"
 #include "Logging.h"
 #include "autostart.h"
+#include "paths.h"
 
 namespace Startup {
 
@@ -37,8 +39,20 @@ const char* const kHelpText =
     "  -h, --help     show this help and exit\n"
     "  -v, --version  show the version and exit\n"
     "\n"
-    "Settings: settings.ini in $CORVANE_APP_DIR, else /etc/corvane-assistant for the installed\n"
-    "program. Favourites and logs: $XDG_DATA_HOME/Corvane assistant/Settings.\n";
+    "Settings: settings.ini in %s (CORVANE_APP_DIR in the environment names another folder).\n"
+    "Favourites and logs: %s\n";
+
+// The program's name as it was started, without its folder (either separator).
+const char* programName(int argc, char** argv)
+{
+    if (argc < 1 || !argv[0] || !*argv[0])
+        return "corvane-assistant";
+    const char* name = argv[0];
+    for (const char* c = argv[0]; *c; ++c)
+        if (*c == '/' || *c == '\\')
+            name = c + 1;
+    return name;
+}
 
 } // namespace
 
@@ -47,8 +61,9 @@ std::optional<int> answerCommandLine(int argc, char** argv, std::FILE* out)
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
         if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
-            const char* slash = argc > 0 && argv[0] ? std::strrchr(argv[0], '/') : nullptr;
-            std::fprintf(out, kHelpText, slash ? slash + 1 : (argc > 0 && argv[0] ? argv[0] : "corvane-assistant"));
+            const std::string settings = QDir::toNativeSeparators(QString::fromStdString(platform::applicationFolder())).toStdString();
+            const std::string data = QDir::toNativeSeparators(preferredDataFolderPath()).toStdString();
+            std::fprintf(out, kHelpText, programName(argc, argv), settings.c_str(), data.c_str());
             return 0;
         }
         if (std::strcmp(arg, "--version") == 0 || std::strcmp(arg, "-v") == 0) {

@@ -1,6 +1,6 @@
 #include "IconSnapshot.h"
 
-#include "icon_theme.h"
+#include "icons.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -10,6 +10,7 @@
 #include <QSvgRenderer>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -20,14 +21,40 @@ QRectF fitted(QSizeF source, int width, int height)
     return QRectF((width - source.width()) / 2, (height - source.height()) / 2, source.width(), source.height());
 }
 
-QImage render(const QString& file, int width, int height)
+// The image drawn into width x height, proportions kept, centred.
+QImage fit(const QImage& image, int width, int height)
 {
+    if (image.isNull())
+        return {};
     QImage canvas(width, height, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(fitted(image.size(), width, height), image);
+    return canvas;
+}
+
+// An icon's pixels as an image; null for an icon given as a file.
+QImage imageOf(const platform::IconImage& icon)
+{
+    if (icon.width <= 0 || icon.height <= 0 || icon.pixels.size() < std::size_t(icon.width) * std::size_t(icon.height))
+        return {};
+    QImage image(icon.width, icon.height, QImage::Format_ARGB32);
+    for (int y = 0; y < icon.height; ++y)
+        std::memcpy(image.scanLine(y), icon.pixels.data() + std::size_t(y) * std::size_t(icon.width),
+                    std::size_t(icon.width) * sizeof(std::uint32_t));
+    return image;
+}
+
+// A picture file drawn into width x height, proportions kept, centred.
+QImage render(const QString& file, int width, int height)
+{
     if (file.endsWith(".svg", Qt::CaseInsensitive) || file.endsWith(".svgz", Qt::CaseInsensitive)) {
         QSvgRenderer svg(file);
         if (!svg.isValid())
             return {};
+        QImage canvas(width, height, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
         QPainter painter(&canvas);
         painter.setRenderHint(QPainter::Antialiasing);
         svg.render(&painter, fitted(svg.defaultSize().isEmpty() ? QSizeF(width, height) : QSizeF(svg.defaultSize()),
@@ -41,13 +68,7 @@ QImage render(const QString& file, int width, int height)
         const QRectF target = fitted(size, width, height);
         reader.setScaledSize(target.size().toSize().expandedTo(QSize(1, 1)));
     }
-    const QImage image = reader.read();
-    if (image.isNull())
-        return {};
-    QPainter painter(&canvas);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(fitted(image.size(), width, height), image);
-    return canvas;
+    return fit(reader.read(), width, height);
 }
 
 } // namespace
@@ -78,10 +99,11 @@ QByteArray IconSnapshot::PNGFromFile(const QString& path, int width, int height)
 {
     if (path.isEmpty() || width <= 0 || height <= 0)
         return {};
-    const std::string file = platform::iconFileForPath(QFile::encodeName(path).toStdString(), std::max(width, height));
-    if (file.empty())
+    const platform::IconImage icon = platform::iconForPath(QFile::encodeName(path).toStdString(), std::max(width, height));
+    if (icon.empty())
         return {};
-    const QImage image = render(QFile::decodeName(file.c_str()), width, height);
+    const QImage image = icon.file.empty() ? fit(imageOf(icon), width, height)
+                                           : render(QFile::decodeName(icon.file.c_str()), width, height);
     return image.isNull() ? QByteArray() : encodePng(image);
 }
 

@@ -13,9 +13,6 @@
 #include <set>
 
 namespace {
-const char* const kValueNames[] = {"ApplicationDescription", "ApplicationName", "ApplicationIcon",
-                                   "ApplicationCompany", "AppUserModelID"};
-
 std::vector<std::string> toStd(const QStringList& list)
 {
     std::vector<std::string> out;
@@ -30,7 +27,7 @@ struct PackagedCatalog::Impl {
     mutable std::mutex lock;
     std::future<void> watcher;
     std::atomic<bool> watching {false};
-    platform::PackagedAppRegistry classesKey;
+    platform::PackagedAppRegistry registry;
     std::uint32_t lastKeyCount = 0;
     std::set<QString> knownKeys;
     std::mutex callbackLock;
@@ -42,8 +39,8 @@ struct PackagedCatalog::Impl {
     std::mutex sleepLock;
     std::condition_variable wake;
 
-    Impl(std::vector<std::string> folders, std::chrono::milliseconds pollInterval)
-        : classesKey(std::move(folders))
+    Impl(std::vector<std::string> sources, std::chrono::milliseconds pollInterval)
+        : registry(std::move(sources))
         , interval(pollInterval)
     {
     }
@@ -56,20 +53,16 @@ struct PackagedCatalog::Impl {
 
     AppInfoPtr makeApp(const QString& keyName)
     {
-        const auto values = classesKey.applicationValues(keyName.toStdString());
-        if (!values)
+        const auto found = registry.app(keyName.toStdString());
+        if (!found)
             return {};
-        for (const char* name : kValueNames)
-            if (!values->count(name))
-                return {};
-        auto value = [&](const char* name) { return QString::fromStdString(values->at(name)); };
         auto app = std::make_shared<AppInfo>();
-        app->name = value("ApplicationName");
-        app->displayName = value("ApplicationName");
-        app->description = value("ApplicationDescription");
-        app->icon = value("ApplicationIcon");
-        app->company = value("ApplicationCompany");
-        app->appUserModelId = value("AppUserModelID");
+        app->name = QString::fromStdString(found->name);
+        app->displayName = app->name;
+        app->description = QString::fromStdString(found->description);
+        app->icon = QString::fromStdString(found->logo);
+        app->company = QString::fromStdString(found->company);
+        app->appUserModelId = QString::fromStdString(found->appId);
         app->keyName = keyName;
         return app;
     }
@@ -77,13 +70,12 @@ struct PackagedCatalog::Impl {
     void poll()
     {
         std::lock_guard pollGuard(pollLock);
-        const std::uint32_t count = classesKey.subKeyCount();
+        const std::uint32_t count = registry.changeCount();
         if (count == lastKeyCount)
             return;
         std::set<QString> candidates;
-        for (const auto& name : classesKey.subKeyNames())
-            if (name.rfind("AppX", 0) == 0)
-                candidates.insert(QString::fromStdString(name));
+        for (const auto& name : registry.appKeys())
+            candidates.insert(QString::fromStdString(name));
         if (candidates.size() != knownKeys.size()) {
             std::vector<AppInfoPtr> addedApps;
             for (const QString& name : candidates) {
@@ -159,8 +151,8 @@ PackagedCatalog::PackagedCatalog()
 {
 }
 
-PackagedCatalog::PackagedCatalog(const QStringList& exportFolders, std::chrono::milliseconds pollInterval)
-    : d(std::make_unique<Impl>(toStd(exportFolders), pollInterval))
+PackagedCatalog::PackagedCatalog(const QStringList& sources, std::chrono::milliseconds pollInterval)
+    : d(std::make_unique<Impl>(toStd(sources), pollInterval))
 {
 }
 

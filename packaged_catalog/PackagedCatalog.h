@@ -17,8 +17,9 @@ public:
     using ChangedCallback = std::function<void(const std::vector<std::shared_ptr<AppInfo>>&)>;
 
     PackagedCatalog();
-    // Reads the given export folders instead of the machine's (tools and tests).
-    explicit PackagedCatalog(const QStringList& exportFolders,
+    // Reads the packaged apps registered in the given places instead of the machine's
+    // (tools and tests; see platform::packagedAppSources).
+    explicit PackagedCatalog(const QStringList& sources,
                              std::chrono::milliseconds pollInterval = std::chrono::seconds(5));
     ~PackagedCatalog();
     PackagedCatalog(PackagedCatalog&& other) noexcept;

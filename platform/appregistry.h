@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,16 +8,21 @@
 
 namespace platform {
 
-// Where the installed packaged apps are registered. Linux: the folders where Flatpak
-// ($XDG_DATA_HOME/flatpak/exports/share/applications, /var/lib/flatpak/exports/share/applications)
-// and Snap (/var/lib/snapd/desktop/applications) export their apps' .desktop files. Windows: the
-// current user's classes key, as a path below HKEY_CURRENT_USER ("Software\\Classes").
+// Where the installed packaged apps are registered on this machine, in the backend's own terms
+// (tests hand their fixture places instead).
 std::vector<std::string> packagedAppSources();
 
-// A read-only view of the installed packaged apps shaped like the registry's class keys:
-// one key per app, named "AppX" + the app id, whose "Application" values are
-// ApplicationName, ApplicationDescription, ApplicationIcon (icon file path, empty when none is
-// found), ApplicationCompany and AppUserModelID. Not thread-safe: one poller uses it.
+// An installed packaged app.
+struct PackagedApp {
+    std::string key;         // names the app among the registered ones: "AppX" + its id
+    std::string name;        // localized
+    std::string description; // localized; may be empty
+    std::string logo;        // its logo's picture file; empty when none is found
+    std::string company;
+    std::string appId;       // what launchPackaged() (shell.h) starts
+};
+
+// A read-only view of the installed packaged apps. Not thread-safe: one poller uses it.
 class PackagedAppRegistry {
 public:
     explicit PackagedAppRegistry(std::vector<std::string> sources = packagedAppSources());
@@ -26,14 +30,13 @@ public:
     PackagedAppRegistry(const PackagedAppRegistry&) = delete;
     PackagedAppRegistry& operator=(const PackagedAppRegistry&) = delete;
 
-    // Number of keys (on Windows: of every sub-key of the classes key). On Linux only the
-    // folders' own times are read unless one of them moved.
-    std::uint32_t subKeyCount();
-    // The names of the keys that start with "AppX", sorted.
-    std::vector<std::string> subKeyNames();
-    // The values of a key's Application part (at least the five above when the app is
-    // complete), indirect strings resolved; empty when there is no such key.
-    std::optional<std::map<std::string, std::string>> applicationValues(const std::string& keyName);
+    // A cheap reading that changes whenever an app is added or removed (the number of entries
+    // where the apps are registered, which may count more than the apps).
+    std::uint32_t changeCount();
+    // The keys of the registered apps, sorted.
+    std::vector<std::string> appKeys();
+    // An app by its key; empty when there is no such app or its registration is incomplete.
+    std::optional<PackagedApp> app(const std::string& key);
 
 private:
     struct Impl;

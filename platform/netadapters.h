@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
+
+#include "systemcontext.h"
 
 namespace platform {
 
@@ -26,9 +29,13 @@ struct InterfaceAddress {
 };
 
 struct NetAdapterContext {
-    std::string procRoot = "/proc";
+    // Where the system's own lists are read.
+    SystemContext system;
     // Lists the IPv4 interface addresses; empty means the system's own list.
     std::function<std::vector<InterfaceAddress>()> listAddresses;
+    // The routing table's first gateway of each interface, asked for addresses listed without
+    // one; empty means the system's own table.
+    std::function<std::map<std::string, std::string>()> listGateways;
 };
 
 // IPv4 adapters in the system's order; empty when the list cannot be read.

@@ -29,13 +29,13 @@ struct InterfaceState {
     std::string hardwareAddress; // upper-case hex pairs joined by ':'; empty when none
 };
 
-// Every interface of the class/net folder, in interface-index order.
+// Every network interface, in interface-index order.
 std::vector<InterfaceState> networkInterfaces(const SystemContext& context = {});
 
 // Hardware address of the first interface that is up, running, not loopback and has one.
 std::string firstRunningHardwareAddress(const std::vector<InterfaceState>& interfaces);
 
-// IPv4 DNS servers of resolv.conf; behind the local stub resolver, its upstream servers.
+// The IPv4 DNS servers the machine asks (behind a local stub resolver, its upstream servers).
 std::vector<std::string> dnsServerAddresses(const SystemContext& context = {});
 
 } // namespace platform

@@ -5,12 +5,8 @@
 
 namespace platform {
 
-// The folders whose entries make up the Start menu, user's first: $XDG_DATA_HOME/applications,
-// then <dir>/applications of each $XDG_DATA_DIRS entry (default /usr/local/share:/usr/share).
-// Flatpak and Snap export folders are left out (those apps are packaged apps); duplicates once.
+// The folders whose shortcuts make up the Start menu, the user's own first, each once. Folders
+// where packaged apps are registered are left out (those apps come from appregistry.h).
 std::vector<std::string> startMenuFolders();
-
-// True for a folder where Flatpak or Snap export their apps' .desktop files.
-bool isPackagedExportFolder(const std::string& folder);
 
 } // namespace platform

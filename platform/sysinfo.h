@@ -11,25 +11,25 @@
 // have: the same unit and an empty text, 0 or no value when nothing can be read. None throws.
 namespace platform {
 
-// Processor name ("model name" of cpuinfo; "Hardware" or "Processor" on ARM).
+// The processor's name.
 std::string processorName(const SystemContext& context = {});
 
-// First thermal zone's temperature in tenths of a kelvin; no value without thermal zones.
+// The first thermal zone's temperature in tenths of a kelvin; no value without thermal zones.
 std::optional<int> thermalZoneTenthsKelvin(const SystemContext& context = {});
 
-// Installed memory in bytes (memory blocks, else MemTotal); 0 when unknown.
+// Installed memory in bytes; 0 when unknown.
 std::uint64_t installedMemoryBytes(const SystemContext& context = {});
 
-// MemAvailable in bytes.
+// Memory available to programs, in bytes.
 std::optional<std::uint64_t> availableMemoryBytes(const SystemContext& context = {});
 
 struct DiskDrive {
-    std::string name;  // kernel name, e.g. "sda"
+    std::string name;  // the system's name of the drive
     std::string model; // empty when the drive reports none
     std::uint64_t sizeBytes = 0;
 };
 
-// Physical disks in name order (no loop, RAM, compressed-RAM, mapper, RAID or optical devices).
+// Physical disks in name order (no virtual, RAM, RAID or optical devices).
 std::vector<DiskDrive> diskDrives(const SystemContext& context = {});
 
 // Free space in percent over all mounted disk file systems.
@@ -54,11 +54,11 @@ inline double processorBusyPercent(const ProcessorTimes& before, const Processor
     return double(total - (idle < total ? idle : total)) * 100.0 / double(total);
 }
 
-// Board serial and product serial from DMI; each file read on its own, empty when unreadable.
+// The board's and the product's serial numbers, each read on its own; empty when unreadable.
 std::string boardSerialNumber(const SystemContext& context = {});
 std::string productSerialNumber(const SystemContext& context = {});
 
-// PRETTY_NAME of os-release (falling back to the one under usr/lib).
+// The operating system's name as it shows it to users.
 std::string operatingSystemName(const SystemContext& context = {});
 
 // The desktop's accent colour in the Windows colour-preference layout (0xAABBGGRR, alpha 0xFF);

@@ -1,24 +1,24 @@
 #include "ShortcutEntry.h"
 
-#include "desktop_entry.h"
+#include "shortcut.h"
 
 namespace ShortcutEntry {
 namespace {
 
-bool isPickable(const std::optional<platform::DesktopEntry>& entry)
+bool isPickable(const std::optional<platform::Shortcut>& shortcut)
 {
-    return entry && !entry->noDisplay && !entry->hidden && (entry->type == "Application" || entry->type == "Link");
+    return shortcut && shortcut->listed;
 }
 
-// The record of a file whose desktop entry, if it has one, is already read.
-AppInfoPtr record(const QFileInfo& file, const std::optional<platform::DesktopEntry>& entry)
+// The record of a file whose shortcut, if it is one, is already read.
+AppInfoPtr record(const QFileInfo& file, const std::optional<platform::Shortcut>& shortcut)
 {
     auto app = std::make_shared<AppInfo>();
     app->isDir = file.isDir();
     app->name = file.fileName();
     app->description = file.absoluteFilePath();
-    if (!app->isDir && entry)
-        app->displayName = QString::fromStdString(entry->name);
+    if (!app->isDir && shortcut)
+        app->displayName = QString::fromStdString(shortcut->displayName);
     if (app->displayName.isEmpty())
         app->displayName = app->name;
     return app;
@@ -29,16 +29,16 @@ AppInfoPtr record(const QFileInfo& file, const std::optional<platform::DesktopEn
 bool isShortcut(const QFileInfo& file)
 {
     const std::string path = file.filePath().toStdString();
-    if (platform::isDesktopFile(path))
-        return isPickable(platform::readDesktopEntry(path));
+    if (platform::isShortcutFile(path))
+        return isPickable(platform::readShortcut(path));
     return file.isSymLink() && file.exists();
 }
 
 AppInfoPtr makeAppInfo(const QString& path)
 {
     const QFileInfo file(path);
-    if (!file.isDir() && platform::isDesktopFile(path.toStdString()))
-        return record(file, platform::readDesktopEntry(path.toStdString()));
+    if (!file.isDir() && platform::isShortcutFile(path.toStdString()))
+        return record(file, platform::readShortcut(path.toStdString()));
     return record(file, std::nullopt);
 }
 
@@ -47,9 +47,9 @@ AppInfoPtr listedAppInfo(const QFileInfo& file)
     if (file.isDir())
         return record(file, std::nullopt);
     const std::string path = file.filePath().toStdString();
-    if (platform::isDesktopFile(path)) {
-        const auto entry = platform::readDesktopEntry(path);
-        return isPickable(entry) ? record(file, entry) : nullptr;
+    if (platform::isShortcutFile(path)) {
+        const auto shortcut = platform::readShortcut(path);
+        return isPickable(shortcut) ? record(file, shortcut) : nullptr;
     }
     return file.isSymLink() && file.exists() ? record(file, std::nullopt) : nullptr;
 }

@@ -7,8 +7,8 @@
 // What counts as a Start-menu shortcut on this platform, and the record made from one.
 namespace ShortcutEntry {
 
-// A program a user would pick: a .desktop application or link that is neither NoDisplay nor
-// Hidden, or a symbolic link to anything else that exists.
+// A program a user would pick: a shortcut file meant to be listed in menus, or a symbolic link
+// to anything else that exists.
 bool isShortcut(const QFileInfo& file);
 
 // The record for a path: name, absolute path as description, the localized name (the file

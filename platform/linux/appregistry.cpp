@@ -6,6 +6,7 @@
 #include "textfiles.h"
 
 #include <algorithm>
+#include <map>
 #include <sys/stat.h>
 
 namespace platform {
@@ -38,6 +39,7 @@ std::string companyOf(const DesktopEntry& entry)
 
 } // namespace
 
+// The folders where Flatpak (the user's and the system's) and Snap export their apps' .desktop files.
 std::vector<std::string> packagedAppSources()
 {
     return {commonAppDataFolder() + "/flatpak/exports/share/applications",
@@ -48,7 +50,7 @@ struct PackagedAppRegistry::Impl {
     std::vector<std::string> folders;
     std::vector<timespec> times;      // per folder; zero when it did not exist
     bool listed = false;
-    std::map<std::string, std::map<std::string, std::string>> keys;
+    std::map<std::string, PackagedApp> keys;
 
     bool changed()
     {
@@ -99,44 +101,40 @@ struct PackagedAppRegistry::Impl {
         const auto share = folder.rfind("/applications");
         if (share != std::string::npos)
             icons.baseFolders.insert(icons.baseFolders.begin(), folder.substr(0, share) + "/icons");
-        keys[key] = {
-            {"ApplicationName", entry->name},
-            {"ApplicationDescription", entry->comment},
-            {"ApplicationIcon", findIconFile(entry->icon, kIconSize, icons)},
-            {"ApplicationCompany", companyOf(*entry)},
-            {"AppUserModelID", entry->packagedAppId},
-        };
+        keys[key] = {key, entry->name, entry->comment, findIconFile(entry->icon, kIconSize, icons), companyOf(*entry),
+                     entry->packagedAppId};
     }
 };
 
-PackagedAppRegistry::PackagedAppRegistry(std::vector<std::string> exportFolders)
+PackagedAppRegistry::PackagedAppRegistry(std::vector<std::string> sources)
     : d(std::make_unique<Impl>())
 {
-    d->folders = std::move(exportFolders);
+    // The sources are the folders where Flatpak and Snap export their apps' .desktop files.
+    d->folders = std::move(sources);
     d->times.assign(d->folders.size(), timespec {});
 }
 
 PackagedAppRegistry::~PackagedAppRegistry() = default;
 
-std::uint32_t PackagedAppRegistry::subKeyCount()
+std::uint32_t PackagedAppRegistry::changeCount()
 {
     d->refresh();
     return std::uint32_t(d->keys.size());
 }
 
-std::vector<std::string> PackagedAppRegistry::subKeyNames()
+std::vector<std::string> PackagedAppRegistry::appKeys()
 {
     d->refresh();
     std::vector<std::string> names;
-    for (const auto& [key, values] : d->keys)
+    for (const auto& [key, app] : d->keys)
         names.push_back(key);
     return names;
 }
 
-std::optional<std::map<std::string, std::string>> PackagedAppRegistry::applicationValues(const std::string& keyName)
+std::optional<PackagedApp> PackagedAppRegistry::app(const std::string& key)
 {
     d->refresh();
-    const auto it = d->keys.find(keyName);
+    const auto it = d->keys.find(key);
     if (it == d->keys.end())
         return std::nullopt;
     return it->second;

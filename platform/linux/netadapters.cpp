@@ -75,7 +75,7 @@ std::map<std::string, std::string> gatewaysByInterface(const std::string& procRo
 std::vector<NetAdapter> netAdapters(const NetAdapterContext& context)
 {
     const auto addresses = context.listAddresses ? context.listAddresses() : systemAddresses();
-    const auto gateways = gatewaysByInterface(context.procRoot);
+    const auto gateways = context.listGateways ? context.listGateways() : gatewaysByInterface(context.system.procRoot);
     std::vector<NetAdapter> adapters;
     for (const auto& entry : addresses) {
         NetAdapter adapter;

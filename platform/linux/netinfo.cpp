@@ -79,6 +79,7 @@ std::vector<InterfaceTraffic> readInterfaceTraffic(const SystemContext& context)
     return interfaces;
 }
 
+// Every interface of the class/net folder.
 std::vector<InterfaceState> networkInterfaces(const SystemContext& context)
 {
     std::vector<InterfaceState> interfaces;
@@ -114,6 +115,7 @@ std::string firstRunningHardwareAddress(const std::vector<InterfaceState>& inter
     return {};
 }
 
+// The nameserver lines of resolv.conf; behind the local stub resolver, those of its upstream file.
 std::vector<std::string> dnsServerAddresses(const SystemContext& context)
 {
     std::vector<std::string> servers = ipv4NameServers(context.etcRoot + "/resolv.conf");

@@ -13,8 +13,8 @@ std::string withoutTrailingSlashes(std::string path)
         path.pop_back();
     return path;
 }
-} // namespace
 
+// A folder where Flatpak or Snap export their apps' .desktop files.
 bool isPackagedExportFolder(const std::string& folder)
 {
     const std::string path = withoutTrailingSlashes(folder);
@@ -22,6 +22,10 @@ bool isPackagedExportFolder(const std::string& folder)
         || path.rfind("/var/lib/snapd/desktop", 0) == 0;
 }
 
+} // namespace
+
+// $XDG_DATA_HOME/applications, then <dir>/applications of each $XDG_DATA_DIRS entry (default
+// /usr/local/share:/usr/share), without the Flatpak and Snap export folders.
 std::vector<std::string> startMenuFolders()
 {
     std::vector<std::string> folders;

@@ -123,6 +123,7 @@ std::optional<std::string> osReleaseField(const std::string& path, std::string_v
 }
 } // namespace
 
+// "model name" of cpuinfo; "Hardware" or "Processor" on ARM.
 std::string processorName(const SystemContext& context)
 {
     const auto text = read(context.procRoot + "/cpuinfo");
@@ -146,6 +147,7 @@ std::optional<int> thermalZoneTenthsKelvin(const SystemContext& context)
     return std::nullopt;
 }
 
+// Memory blocks, else MemTotal.
 std::uint64_t installedMemoryBytes(const SystemContext& context)
 {
     const std::string folder = context.sysRoot + "/devices/system/memory";
@@ -158,11 +160,13 @@ std::uint64_t installedMemoryBytes(const SystemContext& context)
     return meminfoBytes(context, "MemTotal").value_or(0);
 }
 
+// MemAvailable.
 std::optional<std::uint64_t> availableMemoryBytes(const SystemContext& context)
 {
     return meminfoBytes(context, "MemAvailable");
 }
 
+// Kernel names ("sda"); no loop, RAM, compressed-RAM, mapper, RAID or optical devices.
 std::vector<DiskDrive> diskDrives(const SystemContext& context)
 {
     const std::string folder = context.sysRoot + "/block";
@@ -242,6 +246,7 @@ std::optional<ProcessorTimes> readProcessorTimes(const SystemContext& context)
     return std::nullopt;
 }
 
+// DMI's board_serial and product_serial, each file read on its own.
 std::string boardSerialNumber(const SystemContext& context)
 {
     return readTrimmed(context.sysRoot + "/class/dmi/id/board_serial");
@@ -252,6 +257,7 @@ std::string productSerialNumber(const SystemContext& context)
     return readTrimmed(context.sysRoot + "/class/dmi/id/product_serial");
 }
 
+// PRETTY_NAME of os-release (falling back to the one under usr/lib).
 std::string operatingSystemName(const SystemContext& context)
 {
     if (auto name = osReleaseField(context.etcRoot + "/os-release", "PRETTY_NAME"))

@@ -3,6 +3,7 @@
 #include "wide.h"
 
 #include <algorithm>
+#include <map>
 
 #include <windows.h>
 #include <shlwapi.h>
@@ -65,6 +66,7 @@ std::map<std::string, std::string> readValues(HKEY key)
 
 } // namespace
 
+// The current user's classes key, as a path below HKEY_CURRENT_USER.
 std::vector<std::string> packagedAppSources()
 {
     return {"Software\\Classes"};
@@ -92,7 +94,8 @@ PackagedAppRegistry::PackagedAppRegistry(std::vector<std::string> sources)
 
 PackagedAppRegistry::~PackagedAppRegistry() = default;
 
-std::uint32_t PackagedAppRegistry::subKeyCount()
+// Every sub-key of the classes key counts: reading the count alone is cheap.
+std::uint32_t PackagedAppRegistry::changeCount()
 {
     HKEY key = d->classesKey();
     DWORD count = 0;
@@ -104,10 +107,10 @@ std::uint32_t PackagedAppRegistry::subKeyCount()
     return count;
 }
 
-std::vector<std::string> PackagedAppRegistry::subKeyNames()
+std::vector<std::string> PackagedAppRegistry::appKeys()
 {
     std::vector<std::string> names;
-    const DWORD count = subKeyCount();
+    const DWORD count = changeCount();
     HKEY key = d->classesKey();
     for (DWORD index = 0; key && index < count; ++index) {
         wchar_t name[nameBufferLength] = {};
@@ -121,14 +124,25 @@ std::vector<std::string> PackagedAppRegistry::subKeyNames()
     return names;
 }
 
-std::optional<std::map<std::string, std::string>> PackagedAppRegistry::applicationValues(const std::string& keyName)
+// The key's Application values; complete only with all five of them.
+std::optional<PackagedApp> PackagedAppRegistry::app(const std::string& key)
 {
-    if (keyName.empty() || keyName.find('\\') != std::string::npos)
+    if (key.empty() || key.find('\\') != std::string::npos)
         return std::nullopt;
-    const RegistryKey application(d->classesPath + L"\\" + wide::fromUtf8(keyName) + L"\\Application");
+    const RegistryKey application(d->classesPath + L"\\" + wide::fromUtf8(key) + L"\\Application");
     if (!application.get())
         return std::nullopt;
-    return readValues(application.get());
+    const auto values = readValues(application.get());
+    for (const char* name :
+         {"ApplicationName", "ApplicationDescription", "ApplicationIcon", "ApplicationCompany", "AppUserModelID"})
+        if (!values.count(name))
+            return std::nullopt;
+    return PackagedApp{key,
+                       values.at("ApplicationName"),
+                       values.at("ApplicationDescription"),
+                       values.at("ApplicationIcon"),
+                       values.at("ApplicationCompany"),
+                       values.at("AppUserModelID")};
 }
 
 } // namespace platform

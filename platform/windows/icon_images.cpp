@@ -5,7 +5,6 @@
 
 #include <QImage>
 
-#include <functional>
 #include <vector>
 
 #include <shellapi.h>
@@ -86,32 +85,7 @@ QImage imageFromIcon(HICON icon)
     return image;
 }
 
-std::string storeIconImage(const QImage& image, const std::string& key)
-{
-    if (image.isNull())
-        return {};
-    wchar_t temp[MAX_PATH + 1] = {};
-    if (!GetTempPathW(MAX_PATH + 1, temp))
-        return {};
-    const std::wstring folder = std::wstring(temp) + L"corvane-icons";
-    CreateDirectoryW(folder.c_str(), nullptr);
-    const std::wstring file = folder + L"\\" + std::to_wstring(std::hash<std::string>{}(key)) + L".png";
-    // Written under a name of its own, then moved over: a reader never sees half a file.
-    const std::wstring part = file + L"." + std::to_wstring(GetCurrentThreadId()) + L".part";
-    if (!image.save(QString::fromStdWString(part), "PNG"))
-        return {};
-    if (!MoveFileExW(part.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-        DeleteFileW(part.c_str());
-        return {};
-    }
-    std::string path = wide::toUtf8(file);
-    for (char& c : path)
-        if (c == '\\')
-            c = '/';
-    return path;
-}
-
-std::string extractedIconFile(const std::string& path, int index)
+QImage extractedIcon(const std::string& path, int index)
 {
     if (path.empty())
         return {};
@@ -119,17 +93,16 @@ std::string extractedIconFile(const std::string& path, int index)
     const std::wstring file = wide::fromUtf8(path);
     if (ExtractIconExW(file.c_str(), index, &large, nullptr, 1) == 0 || !large)
         return {};
-    const QImage image = imageFromIcon(large);
+    QImage image = imageFromIcon(large);
     DestroyIcon(large);
-    return storeIconImage(image, "extracted|" + path + "|" + std::to_string(index));
+    return image;
 }
 
-std::string shellImageFile(const std::string& path, int size)
+QImage shellImage(const std::string& path, int size)
 {
     if (path.empty() || size <= 0)
         return {};
     const std::wstring file = wide::nativeSeparators(wide::fromUtf8(path));
-    const std::string key = "shell|" + path + "|" + std::to_string(size);
     {
         ComScope com;
         ComPtr<IShellItemImageFactory> factory;
@@ -139,10 +112,10 @@ std::string shellImageFile(const std::string& path, int size)
             // Scaled up when the shell's own image is smaller than asked.
             constexpr SIIGBF scaleUp = static_cast<SIIGBF>(0x100);
             if (SUCCEEDED(factory->GetImage(SIZE{size, size}, scaleUp, &bitmap)) && bitmap) {
-                const QImage image = imageFromBitmap(bitmap, true);
+                QImage image = imageFromBitmap(bitmap, true);
                 DeleteObject(bitmap);
-                if (const std::string stored = storeIconImage(image, key); !stored.empty())
-                    return stored;
+                if (!image.isNull())
+                    return image;
             }
         }
     }
@@ -151,9 +124,9 @@ std::string shellImageFile(const std::string& path, int size)
     SHFILEINFOW info{};
     if (!SHGetFileInfoW(file.c_str(), 0, &info, sizeof info, SHGFI_ICON | SHGFI_LARGEICON) || !info.hIcon)
         return {};
-    const QImage image = imageFromIcon(info.hIcon);
+    QImage image = imageFromIcon(info.hIcon);
     DestroyIcon(info.hIcon);
-    return storeIconImage(image, key);
+    return image;
 }
 
 } // namespace platform::win

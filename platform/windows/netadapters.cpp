@@ -58,9 +58,15 @@ std::vector<InterfaceAddress> systemAddresses()
 std::vector<NetAdapter> netAdapters(const NetAdapterContext& context)
 {
     const auto addresses = context.listAddresses ? context.listAddresses() : systemAddresses();
+    // The adapter list carries each adapter's gateways; a given table only fills the gaps.
+    const auto gateways = context.listGateways ? context.listGateways() : std::map<std::string, std::string>{};
     std::vector<NetAdapter> adapters;
-    for (const auto& entry : addresses)
-        adapters.push_back({entry.name, entry.address, entry.mask, entry.gateway, entry.up});
+    for (const auto& entry : addresses) {
+        NetAdapter adapter{entry.name, entry.address, entry.mask, entry.gateway, entry.up};
+        if (auto it = gateways.find(entry.name); adapter.gateway.empty() && it != gateways.end())
+            adapter.gateway = it->second;
+        adapters.push_back(std::move(adapter));
+    }
     return adapters;
 }
 

@@ -1,5 +1,7 @@
 #include "power.h"
 
+#include "stand_in.h"
+
 #include <windows.h>
 #include <shellapi.h>
 
@@ -7,6 +9,8 @@ namespace platform {
 
 int suspendMachine()
 {
+    if (stand_in::record("sleep"))
+        return 0;
     // Hibernation is switched off first so that the suspend call means sleep, not hibernate.
     const auto result = reinterpret_cast<INT_PTR>(
         ShellExecuteW(nullptr, L"open", L"cmd.exe",

@@ -1,6 +1,7 @@
 #include "shell.h"
 
 #include "com.h"
+#include "stand_in.h"
 #include "wide.h"
 
 #include <windows.h>
@@ -44,6 +45,8 @@ bool open(const std::string& target)
 {
     if (target.empty())
         return false;
+    if (stand_in::record("open " + target))
+        return true;
     const std::wstring file = wide::fromUtf8(target);
     const auto result = reinterpret_cast<INT_PTR>(
         ShellExecuteW(nullptr, L"open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
@@ -55,6 +58,11 @@ bool startDetached(const std::string& program, const std::vector<std::string>& a
 {
     if (program.empty())
         return false;
+    std::string line = "start " + program;
+    for (const auto& argument : arguments)
+        line += ' ' + argument;
+    if (stand_in::record(line))
+        return true;
     std::wstring commandLine;
     appendQuoted(commandLine, wide::fromUtf8(program));
     for (const auto& argument : arguments)
@@ -77,6 +85,8 @@ int launchPackaged(const std::string& appId)
 {
     if (appId.empty())
         return -2;
+    if (stand_in::record("activate " + appId))
+        return 0;
     win::ComScope com;
     win::ComPtr<IApplicationActivationManager> manager;
     if (FAILED(CoCreateInstance(CLSID_ApplicationActivationManager, nullptr, CLSCTX_LOCAL_SERVER,

@@ -22,12 +22,7 @@ std::string knownFolder(REFKNOWNFOLDERID id)
 }
 } // namespace
 
-bool isPackagedExportFolder(const std::string&)
-{
-    // Packaged apps are registered, not exported to a folder, on this system.
-    return false;
-}
-
+// The user's and all users' Programs folders.
 std::vector<std::string> startMenuFolders()
 {
     std::vector<std::string> folders;

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDir>
 #include <QFontInfo>
 #include <QLabel>
 #include <QRegularExpression>
@@ -11,7 +12,9 @@
 #include "AppVersion.h"
 #include "CorvaneVersion.h"
 #include "FontScaleRatio.h"
+#include "Logging.h"
 #include "Startup.h"
+#include "paths.h"
 
 TEST(Version, ComesFromTheCompilerDateText)
 {
@@ -67,6 +70,9 @@ TEST(CommandLine, HelpAndVersionAnswerAndEverythingElseGoesToTheToolkit)
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_THAT(help.output, testing::StartsWith("Usage: corvane-assistant [OPTION]\n"));
     EXPECT_THAT(help.output, testing::HasSubstr("--version"));
+    // The folders named are this system's own: the application folder and the data folder.
+    EXPECT_THAT(help.output, testing::HasSubstr(QDir::toNativeSeparators(QString::fromStdString(platform::applicationFolder())).toStdString()));
+    EXPECT_THAT(help.output, testing::HasSubstr(QDir::toNativeSeparators(preferredDataFolderPath()).toStdString()));
     EXPECT_EQ(answer({"-h"}).output, help.output);
 
     const Answer version = answer({"-platform", "offscreen", "--version"});

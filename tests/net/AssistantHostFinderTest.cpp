@@ -228,7 +228,7 @@ TEST(DiscoveryTargets, SubnetsFromUsableAdaptersLastFirstThenConfiguredAddress)
 {
     AssistantHostFinder::Options options;
     options.udpPort = 0;
-    options.adapters.procRoot = (corvane::test::isolatedRoot() + "/no-proc").toStdString();
+    options.adapters.listGateways = [] { return std::map<std::string, std::string>{}; };
     options.adapters.listAddresses = [] { return std::vector<platform::InterfaceAddress>{}; };
     AssistantHostFinder none(12346, {}, "127.0.0.1", 61234, nullptr, options);
     EXPECT_EQ(none.broadcastTargets(), std::vector<std::string>{"127.0.0.1"});

@@ -1,4 +1,5 @@
 #include "desktop_entry.h"
+#include "shortcut.h"
 
 #include "DesktopFixtures.h"
 #include "TestEnvironment.h"
@@ -139,6 +140,49 @@ TEST_F(DesktopEntryTest, UnreadableOrForeignFilesGiveNothing)
     EXPECT_FALSE(platform::readDesktopEntry(path("absent.desktop").toStdString()));
     EXPECT_FALSE(platform::readDesktopEntry(dir.path().toStdString()));
     EXPECT_FALSE(platform::isDesktopFile(path("plain.txt").toStdString()));
+}
+
+// What the program sees of a .desktop file through the shortcut interface.
+TEST_F(DesktopEntryTest, ShortcutCarriesTheEntrysMeaning)
+{
+    struct Case {
+        const char* file;
+        std::vector<std::pair<QString, QString>> fields;
+        bool listed;
+        bool packaged;
+    };
+    const Case cases[] = {
+        {"shown.desktop", {{"Type", "Application"}, {"Name", "Shown"}, {"Exec", "/bin/sh -c true"}}, true, false},
+        {"link.desktop", {{"Type", "Link"}, {"Name", "Site"}, {"URL", "https://example.org/"}}, true, false},
+        {"nodisplay.desktop", {{"Type", "Application"}, {"Name", "N"}, {"NoDisplay", "true"}}, false, false},
+        {"hidden.desktop", {{"Type", "Application"}, {"Name", "H"}, {"Hidden", "true"}}, false, false},
+        {"dir.desktop", {{"Type", "Directory"}, {"Name", "D"}}, false, false},
+        {"flatpak.desktop", {{"Type", "Application"}, {"Name", "Calc"}, {"X-Flatpak", "org.example.Calc"}}, true, true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(writeDesktopFile(path(c.file), c.fields));
+        const std::string file = path(c.file).toStdString();
+        EXPECT_TRUE(platform::isShortcutFile(file)) << c.file;
+        const auto entry = platform::readDesktopEntry(file);
+        const auto shortcut = platform::readShortcut(file);
+        ASSERT_TRUE(entry && shortcut) << c.file;
+        EXPECT_EQ(shortcut->listed, c.listed) << c.file;
+        EXPECT_EQ(shortcut->packaged, c.packaged) << c.file;
+        EXPECT_EQ(shortcut->displayName, entry->name) << c.file;
+        EXPECT_EQ(shortcut->target, entry->target) << c.file;
+        EXPECT_EQ(shortcut->arguments, entry->arguments) << c.file;
+        EXPECT_EQ(shortcut->packagedAppId, entry->packagedAppId) << c.file;
+    }
+    ASSERT_TRUE(writeDesktopFile(path("full.desktop"), {{"Type", "Application"}, {"Name", "Editor"},
+                                                        {"Comment", "Edits text"}, {"Icon", "accessories-text-editor"},
+                                                        {"Exec", "/bin/sh -c true"}, {"Path", "/tmp"}}));
+    const auto shortcut = platform::readShortcut(path("full.desktop").toStdString());
+    ASSERT_TRUE(shortcut);
+    EXPECT_EQ(shortcut->description, "Edits text");
+    EXPECT_EQ(shortcut->iconSource, "accessories-text-editor");
+    EXPECT_EQ(shortcut->workingFolder, "/tmp");
+    EXPECT_FALSE(platform::readShortcut(path("absent.desktop").toStdString()));
+    EXPECT_FALSE(platform::isShortcutFile(path("plain.txt").toStdString()));
 }
 
 } // namespace

@@ -19,7 +19,7 @@ TEST(NetAdapters, GatewayComesFromTheRouteTableOfTheSameInterface)
     route.close();
 
     platform::NetAdapterContext context;
-    context.procRoot = proc.toStdString();
+    context.system.procRoot = proc.toStdString();
     context.listAddresses = [] {
         return std::vector<platform::InterfaceAddress>{{"eth0", "192.168.1.20", "255.255.255.0", true},
                                                        {"wlan0", "10.1.2.3", "255.0.0.0", false},
@@ -34,7 +34,7 @@ TEST(NetAdapters, GatewayComesFromTheRouteTableOfTheSameInterface)
     EXPECT_EQ(adapters[1].gateway, "");
     EXPECT_FALSE(adapters[1].up);
 
-    context.procRoot = (corvane::test::isolatedRoot() + "/missing").toStdString();
+    context.system.procRoot = (corvane::test::isolatedRoot() + "/missing").toStdString();
     EXPECT_EQ(platform::netAdapters(context)[0].gateway, "");
 }
 

@@ -18,6 +18,12 @@ TEST(WindowsNetAdapters, ListedAddressesKeepTheirGatewayAndState)
     EXPECT_TRUE(adapters[0].up);
     EXPECT_EQ(adapters[1].gateway, "");
     EXPECT_FALSE(adapters[1].up);
+
+    // A routing table given beside the list fills only the gateways the list left out.
+    context.listGateways = [] { return std::map<std::string, std::string>{{"{A1}", "192.168.1.254"}, {"{B2}", "10.0.0.1"}}; };
+    const auto filled = platform::netAdapters(context);
+    EXPECT_EQ(filled[0].gateway, "192.168.1.1");
+    EXPECT_EQ(filled[1].gateway, "10.0.0.1");
 }
 
 TEST(WindowsNetAdapters, SystemListOffersNoRoutedAdapterInTheLoopbackOnlyNamespace)

@@ -8,9 +8,8 @@
 #include <vector>
 
 #include "WinFixtures.h"
-#include "desktop_entry.h"
-#include "file_icon.h"
-#include "icon_theme.h"
+#include "icons.h"
+#include "shortcut.h"
 #include "start_menu.h"
 
 using wintest::narrow;
@@ -52,9 +51,18 @@ bool writeIconFile(const std::wstring& path, bool withAlpha)
     return bool(file);
 }
 
-QImage load(const std::string& file)
+// The icon's picture: the shell's icons come as pixels, picture files as themselves.
+QImage load(const platform::IconImage& icon)
 {
-    return QImage(QString::fromStdString(file)).convertToFormat(QImage::Format_ARGB32);
+    if (!icon.file.empty())
+        return QImage(QString::fromStdString(icon.file)).convertToFormat(QImage::Format_ARGB32);
+    if (icon.width <= 0 || icon.height <= 0 || icon.pixels.size() != std::size_t(icon.width * icon.height))
+        return {};
+    QImage image(icon.width, icon.height, QImage::Format_ARGB32);
+    for (int y = 0; y < icon.height; ++y)
+        for (int x = 0; x < icon.width; ++x)
+            image.setPixel(x, y, icon.pixels[std::size_t(y * icon.width + x)]);
+    return image;
 }
 
 class ShortcutsTest : public testing::Test {
@@ -76,19 +84,21 @@ TEST_F(ShortcutsTest, ShortcutGivesNameTargetArgumentsFolderAndIcon)
     ASSERT_TRUE(wintest::writeShortcut(link, fields));
 
     const std::string path = slashes(link);
-    EXPECT_TRUE(platform::isDesktopFile(path));
-    const auto entry = platform::readDesktopEntry(path);
+    EXPECT_TRUE(platform::isShortcutFile(path));
+    const auto entry = platform::readShortcut(path);
     ASSERT_TRUE(entry);
-    EXPECT_EQ(entry->name, "Note Pad");
-    EXPECT_EQ(entry->type, "Application");
-    EXPECT_EQ(entry->kind, platform::DesktopEntryKind::Classic);
-    EXPECT_EQ(entry->comment, "Edits notes");
+    EXPECT_EQ(entry->displayName, "Note Pad");
+    EXPECT_FALSE(entry->packaged);
+    EXPECT_TRUE(entry->listed);
+    EXPECT_EQ(entry->description, "Edits notes");
     EXPECT_THAT(entry->target, testing::StrCaseEq(slashes(fields.target)));
     EXPECT_THAT(entry->arguments, testing::ElementsAre(entry->target, "--mode", "two words", "C:\\data\\"));
-    EXPECT_THAT(entry->path, testing::StrCaseEq(slashes(folder.path())));
-    EXPECT_THAT(entry->icon, testing::StrCaseEq(slashes(icon) + ",0"));
+    EXPECT_THAT(entry->workingFolder, testing::StrCaseEq(slashes(folder.path())));
+    EXPECT_THAT(entry->iconSource, testing::StrCaseEq(slashes(icon) + ",0"));
 
-    const QImage image = load(platform::resolveIconName(entry->icon));
+    const platform::IconImage icon32 = platform::iconForSource(entry->iconSource);
+    EXPECT_TRUE(icon32.file.empty()) << "an icon resource comes as pixels, not as a file";
+    const QImage image = load(icon32);
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), QSize(32, 32));
 }
@@ -97,10 +107,10 @@ TEST_F(ShortcutsTest, OtherFilesAreNoShortcuts)
 {
     const std::wstring text = folder.file(L"readme.txt");
     std::ofstream(std::filesystem::path(text)) << "text";
-    EXPECT_FALSE(platform::isDesktopFile(slashes(text)));
-    EXPECT_FALSE(platform::readDesktopEntry(slashes(text)));
-    EXPECT_TRUE(platform::isDesktopFile("C:/Start/APP.LNK"));
-    EXPECT_FALSE(platform::readDesktopEntry(slashes(folder.file(L"absent.lnk"))));
+    EXPECT_FALSE(platform::isShortcutFile(slashes(text)));
+    EXPECT_FALSE(platform::readShortcut(slashes(text)));
+    EXPECT_TRUE(platform::isShortcutFile("C:/Start/APP.LNK"));
+    EXPECT_FALSE(platform::readShortcut(slashes(folder.file(L"absent.lnk"))));
 }
 
 TEST_F(ShortcutsTest, IconPixelsKeepTheirColoursAndTransparency)
@@ -114,7 +124,7 @@ TEST_F(ShortcutsTest, IconPixelsKeepTheirColoursAndTransparency)
         SCOPED_TRACE(c.withAlpha ? "alpha channel" : "mask");
         const std::wstring icon = folder.file(c.withAlpha ? L"alpha.ico" : L"mask.ico");
         ASSERT_TRUE(writeIconFile(icon, c.withAlpha));
-        const QImage image = load(platform::programIconFile(slashes(icon)));
+        const QImage image = load(platform::iconForProgram(slashes(icon)));
         ASSERT_EQ(image.size(), QSize(32, 32));
         const auto similar = [](QRgb a, QRgb b) {
             return std::abs(qRed(a) - qRed(b)) <= 2 && std::abs(qGreen(a) - qGreen(b)) <= 2
@@ -134,12 +144,16 @@ TEST_F(ShortcutsTest, ShellImagesOfFilesAndFolders)
     const std::wstring text = folder.file(L"notes.txt");
     std::ofstream(std::filesystem::path(text)) << "text";
     for (const std::wstring& path : {folder.path(), text}) {
-        const std::string file = platform::iconFileForPath(slashes(path), 48);
-        ASSERT_FALSE(file.empty()) << narrow(path);
-        EXPECT_FALSE(load(file).isNull()) << file;
+        const platform::IconImage icon = platform::iconForPath(slashes(path), 48);
+        ASSERT_FALSE(icon.empty()) << narrow(path);
+        EXPECT_TRUE(icon.file.empty()) << icon.file;
+        EXPECT_FALSE(load(icon).isNull()) << narrow(path);
     }
-    EXPECT_EQ(platform::iconFileForPath(slashes(folder.file(L"absent.txt")), 48), "");
-    EXPECT_EQ(platform::programIconFile(slashes(folder.file(L"absent.exe"))), "");
+    EXPECT_TRUE(platform::iconForPath(slashes(folder.file(L"absent.txt")), 48).empty());
+    EXPECT_TRUE(platform::iconForProgram(slashes(folder.file(L"absent.exe"))).empty());
+    const std::wstring png = folder.file(L"logo.png");
+    ASSERT_TRUE(QImage(8, 8, QImage::Format_ARGB32).save(QString::fromStdWString(png), "PNG"));
+    EXPECT_EQ(platform::iconForProgram(slashes(png)).file, slashes(png)) << "a picture stands for itself";
 }
 
 TEST(StartMenuTest, UserThenAllUsersProgramsFolders)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+// The Linux backend's program and icon-name lookups behind icons.h.
 namespace platform {
 
 // The picture file standing for the first large icon of a program or icon file (what the

@@ -9,8 +9,9 @@ namespace platform {
 // $XDG_CURRENT_DESKTOP, or empty.
 std::string currentDesktopNames();
 
-// Where the system readers look. The default is the real machine; tests point the roots at
-// fixture trees.
+// Where the system readers (sysinfo.h, netinfo.h) look on Linux. The default is the real
+// machine; tests point the roots at fixture trees. Callers outside the platform layer only
+// pass a context along.
 struct SystemContext {
     std::string procRoot = "/proc";
     std::string sysRoot = "/sys";

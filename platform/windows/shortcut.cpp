@@ -1,4 +1,4 @@
-#include "desktop_entry.h"
+#include "shortcut.h"
 
 #include "com.h"
 #include "wide.h"
@@ -82,15 +82,15 @@ std::string packagedAppIdOf(IShellLinkW* link)
 
 } // namespace
 
-bool isDesktopFile(const std::string& path)
+bool isShortcutFile(const std::string& path)
 {
     const std::wstring name = lower(wide::fromUtf8(path));
     return name.size() > 4 && name.compare(name.size() - 4, 4, L".lnk") == 0;
 }
 
-std::optional<DesktopEntry> readDesktopEntry(const std::string& path)
+std::optional<Shortcut> readShortcut(const std::string& path)
 {
-    if (!isDesktopFile(path))
+    if (!isShortcutFile(path))
         return std::nullopt;
     win::ComScope com;
     win::ComPtr<IShellLinkW> link;
@@ -101,67 +101,41 @@ std::optional<DesktopEntry> readDesktopEntry(const std::string& path)
         || FAILED(file->Load(widePath.c_str(), STGM_READ)))
         return std::nullopt;
 
-    DesktopEntry entry;
-    entry.fileName = path;
-    entry.type = "Application";
-    entry.name = displayName(widePath);
+    Shortcut shortcut;
+    shortcut.displayName = displayName(widePath);
 
     wchar_t text[INFOTIPSIZE] = {};
     if (SUCCEEDED(link->GetDescription(text, INFOTIPSIZE)))
-        entry.comment = wide::toUtf8(text);
+        shortcut.description = wide::toUtf8(text);
 
     wchar_t target[MAX_PATH] = {};
     if (link->GetPath(target, MAX_PATH, nullptr, 0) == S_OK)
-        entry.target = slashes(wide::toUtf8(target));
+        shortcut.target = slashes(wide::toUtf8(target));
 
     wchar_t arguments[INFOTIPSIZE] = {};
     link->GetArguments(arguments, INFOTIPSIZE);
-    if (!entry.target.empty()) {
-        entry.arguments = splitCommandLine(arguments);
-        entry.arguments.insert(entry.arguments.begin(), entry.target);
-        entry.exec = wide::toUtf8(L"\"" + std::wstring(target) + L"\"" + (arguments[0] ? L" " : L"") + arguments);
+    if (!shortcut.target.empty()) {
+        shortcut.arguments = splitCommandLine(arguments);
+        shortcut.arguments.insert(shortcut.arguments.begin(), shortcut.target);
     }
 
     wchar_t folder[MAX_PATH] = {};
     if (SUCCEEDED(link->GetWorkingDirectory(folder, MAX_PATH)))
-        entry.path = slashes(wide::toUtf8(folder));
+        shortcut.workingFolder = slashes(wide::toUtf8(folder));
 
     wchar_t iconFile[MAX_PATH] = {};
     int iconIndex = 0;
     if (SUCCEEDED(link->GetIconLocation(iconFile, MAX_PATH, &iconIndex)) && iconFile[0]) {
         wchar_t expanded[MAX_PATH] = {};
         ExpandEnvironmentStringsW(iconFile, expanded, MAX_PATH);
-        entry.icon = slashes(wide::toUtf8(expanded)) + "," + std::to_string(iconIndex);
+        shortcut.iconSource = slashes(wide::toUtf8(expanded)) + "," + std::to_string(iconIndex);
     }
 
-    if (entry.target.empty()) {
-        entry.packagedAppId = packagedAppIdOf(link.get());
-        if (!entry.packagedAppId.empty())
-            entry.kind = DesktopEntryKind::Packaged;
+    if (shortcut.target.empty()) {
+        shortcut.packagedAppId = packagedAppIdOf(link.get());
+        shortcut.packaged = !shortcut.packagedAppId.empty();
     }
-    return entry;
-}
-
-std::vector<std::string> splitExec(const std::string& exec, const std::string&, const std::string&,
-                                   const std::string&)
-{
-    return splitCommandLine(wide::fromUtf8(exec));
-}
-
-std::string findExecutable(const std::string& program)
-{
-    if (program.empty())
-        return {};
-    const std::wstring name = wide::nativeSeparators(wide::fromUtf8(program));
-    if (name.find(L'\\') != std::wstring::npos) {
-        const DWORD attributes = GetFileAttributesW(name.c_str());
-        return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY) ? program
-                                                                                                  : std::string();
-    }
-    wchar_t found[MAX_PATH] = {};
-    if (!SearchPathW(nullptr, name.c_str(), L".exe", MAX_PATH, found, nullptr))
-        return {};
-    return slashes(wide::toUtf8(found));
+    return shortcut;
 }
 
 } // namespace platform

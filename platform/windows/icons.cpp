@@ -1,10 +1,13 @@
-#include "file_icon.h"
+#include "icons.h"
 
 #include "icon_images.h"
 #include "wide.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
+
+#include <QImage>
 
 #include <windows.h>
 
@@ -29,18 +32,39 @@ bool isFile(const std::string& path)
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+// The shell hands icons over as handles, read here into images: the caller gets the pixels.
+IconImage pixelsOf(const QImage& image)
+{
+    IconImage icon;
+    if (image.isNull())
+        return icon;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    icon.width = argb.width();
+    icon.height = argb.height();
+    icon.pixels.resize(std::size_t(icon.width) * std::size_t(icon.height));
+    for (int y = 0; y < icon.height; ++y)
+        std::memcpy(icon.pixels.data() + std::size_t(y) * std::size_t(icon.width), argb.constScanLine(y),
+                    std::size_t(icon.width) * sizeof(std::uint32_t));
+    return icon;
+}
+
 } // namespace
 
-std::string programIconFile(const std::string& path)
+IconImage iconForPath(const std::string& path, int size)
+{
+    return pixelsOf(win::shellImage(path, size));
+}
+
+IconImage iconForProgram(const std::string& path)
 {
     if (!isFile(path))
         return {};
     if (isPictureFile(path))
-        return path;
-    return win::extractedIconFile(path, 0);
+        return {path};
+    return pixelsOf(win::extractedIcon(path, 0));
 }
 
-std::string resolveIconName(const std::string& icon)
+IconImage iconForSource(const std::string& icon)
 {
     // A shortcut's icon is "file,index"; the index may be negative (a resource id).
     std::string file = icon;
@@ -59,8 +83,8 @@ std::string resolveIconName(const std::string& icon)
     if (!isFile(file))
         return {};
     if (isPictureFile(file))
-        return file;
-    return win::extractedIconFile(file, index);
+        return {file};
+    return pixelsOf(win::extractedIcon(file, index));
 }
 
 } // namespace platform

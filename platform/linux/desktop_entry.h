@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+// The Linux backend's reader of .desktop files, behind shortcut.h and the icon lookups.
 namespace platform {
 
 // What a .desktop file stands for: a program of a packaged-app system (Flatpak, Snap) or a

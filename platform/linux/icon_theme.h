@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+// The Linux backend's icon-theme lookups behind icons.h; tests point the context at fixture themes.
 namespace platform {
 
 // Where icon themes live and which one to use; the default is the machine's.

@@ -1,0 +1,25 @@
+#include "icons.h"
+
+#include "file_icon.h"
+#include "icon_theme.h"
+
+// Icons on Linux are files of the icon themes (or files a .desktop file names): the caller
+// draws them.
+namespace platform {
+
+IconImage iconForPath(const std::string& path, int size)
+{
+    return {iconFileForPath(path, size)};
+}
+
+IconImage iconForProgram(const std::string& path)
+{
+    return {programIconFile(path)};
+}
+
+IconImage iconForSource(const std::string& iconSource)
+{
+    return {resolveIconName(iconSource)};
+}
+
+} // namespace platform
