@@ -342,20 +342,25 @@ void IOService::keepRecentRemovals()
 {
     std::lock_guard lock(_removalLock);
     pruneRemovals();
-    for (auto& removal : _removals)
+    for (auto& removal : _removals) {
         removal.written = false;
+        removal.carried = true;
+    }
     if (!_removals.empty())
         logPrintf("IOService::removeItem", 6, "%d removal(s) to repeat after the next connect", int(_removals.size()));
 }
 
 void IOService::repeatRemovals()
 {
+    // Only what the drop may have lost: a removal queued on this connection before its connect
+    // was reported here is on its way already.
     std::vector<QString> names;
     {
         std::lock_guard lock(_removalLock);
         for (const auto& removal : _removals)
-            names.push_back(removal.name);
-        _removals.clear();
+            if (removal.carried)
+                names.push_back(removal.name);
+        std::erase_if(_removals, [](const RecentRemoval& removal) { return removal.carried; });
     }
     for (const auto& name : names) {
         logPrintf("IOService::removeItem", 6, "repeat removeItem fullName(%s)", name.toUtf8().constData());

@@ -78,6 +78,8 @@ private:
         QString name;
         bool written;
         std::chrono::steady_clock::time_point writtenAt;
+        // Queued before the last drop: sent again after the next connect.
+        bool carried = false;
     };
 
     IZentorAssistant* _assistant;
