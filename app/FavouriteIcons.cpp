@@ -6,9 +6,8 @@
 #include <QPainter>
 
 #include "FavouriteShortcut.h"
+#include "IconPixels.h"
 #include "icons.h"
-
-#include <cstring>
 
 namespace FavouriteIcons {
 namespace {
@@ -17,25 +16,13 @@ QString fromStd(const std::string& s)
     return QFile::decodeName(QByteArray::fromStdString(s));
 }
 
-// An icon's pixels as an image; null for an icon given as a file.
-QImage imageOf(const platform::IconImage& icon)
-{
-    if (icon.width <= 0 || icon.height <= 0 || icon.pixels.size() < std::size_t(icon.width) * std::size_t(icon.height))
-        return {};
-    QImage image(icon.width, icon.height, QImage::Format_ARGB32);
-    for (int y = 0; y < icon.height; ++y)
-        std::memcpy(image.scanLine(y), icon.pixels.data() + std::size_t(y) * std::size_t(icon.width),
-                    std::size_t(icon.width) * sizeof(std::uint32_t));
-    return image;
-}
-
 // The icon as the toolkit's: a file is read by it (sizes and scalable pictures kept), pixels as
 // one picture. Null when there is none.
 QIcon toIcon(const platform::IconImage& icon)
 {
     if (!icon.file.empty())
         return QIcon(fromStd(icon.file));
-    const QImage image = imageOf(icon);
+    const QImage image = corvane::imageOfIconPixels(icon);
     return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
 }
 } // namespace

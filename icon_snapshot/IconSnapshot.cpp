@@ -1,5 +1,6 @@
 #include "IconSnapshot.h"
 
+#include "IconPixels.h"
 #include "icons.h"
 
 #include <QBuffer>
@@ -10,7 +11,6 @@
 #include <QSvgRenderer>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -32,18 +32,6 @@ QImage fit(const QImage& image, int width, int height)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(fitted(image.size(), width, height), image);
     return canvas;
-}
-
-// An icon's pixels as an image; null for an icon given as a file.
-QImage imageOf(const platform::IconImage& icon)
-{
-    if (icon.width <= 0 || icon.height <= 0 || icon.pixels.size() < std::size_t(icon.width) * std::size_t(icon.height))
-        return {};
-    QImage image(icon.width, icon.height, QImage::Format_ARGB32);
-    for (int y = 0; y < icon.height; ++y)
-        std::memcpy(image.scanLine(y), icon.pixels.data() + std::size_t(y) * std::size_t(icon.width),
-                    std::size_t(icon.width) * sizeof(std::uint32_t));
-    return image;
 }
 
 // A picture file drawn into width x height, proportions kept, centred.
@@ -102,7 +90,7 @@ QByteArray IconSnapshot::PNGFromFile(const QString& path, int width, int height)
     const platform::IconImage icon = platform::iconForPath(QFile::encodeName(path).toStdString(), std::max(width, height));
     if (icon.empty())
         return {};
-    const QImage image = icon.file.empty() ? fit(imageOf(icon), width, height)
+    const QImage image = icon.file.empty() ? fit(corvane::imageOfIconPixels(icon), width, height)
                                            : render(QFile::decodeName(icon.file.c_str()), width, height);
     return image.isNull() ? QByteArray() : encodePng(image);
 }
