@@ -34,8 +34,11 @@ TEST(DesktopScale, WindowsFollowTheScreensScale)
         // Under AddressSanitizer: the X keyboard library hands strndup a length past the end of a
         // reply that is not NUL-terminated there, which the strict string checks report although
         // strndup stops at the terminator. That is the system library's, not ours.
+        // Qt's X plugin is built without frame pointers: the fast unwinder loses the stack of its
+        // one-time allocations ("<unknown module>"), so the suppression for that library could not
+        // match. The full unwinder finds it.
         if (env.contains("ASAN_OPTIONS"))
-            env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":strict_string_checks=0");
+            env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":strict_string_checks=0:fast_unwind_on_malloc=0");
         QProcess process;
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::MergedChannels);
