@@ -29,7 +29,7 @@ void LinkScanner::scan()
             }
         } else {
             const QFileInfo file(QString::fromStdString(it->path().string()));
-            const bool take = linksOnly ? (!file.isDir() && ShortcutEntry::isShortcut(file)) : file.isFile();
+            const bool take = linksOnly ? (!ShortcutEntry::isFolder(file) && ShortcutEntry::isShortcut(file)) : file.isFile();
             if (take)
                 insertAppInfo(results, ShortcutEntry::makeAppInfo(canonicalPath));
         }

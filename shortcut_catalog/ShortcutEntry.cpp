@@ -14,7 +14,7 @@ bool isPickable(const std::optional<platform::Shortcut>& shortcut)
 AppInfoPtr record(const QFileInfo& file, const std::optional<platform::Shortcut>& shortcut)
 {
     auto app = std::make_shared<AppInfo>();
-    app->isDir = file.isDir();
+    app->isDir = isFolder(file);
     app->name = file.fileName();
     app->description = file.absoluteFilePath();
     if (!app->isDir && shortcut)
@@ -25,6 +25,11 @@ AppInfoPtr record(const QFileInfo& file, const std::optional<platform::Shortcut>
 }
 
 } // namespace
+
+bool isFolder(const QFileInfo& file)
+{
+    return file.isDir() && !(file.isSymLink() && platform::isShortcutFile(file.filePath().toStdString()));
+}
 
 bool isShortcut(const QFileInfo& file)
 {
@@ -37,14 +42,14 @@ bool isShortcut(const QFileInfo& file)
 AppInfoPtr makeAppInfo(const QString& path)
 {
     const QFileInfo file(path);
-    if (!file.isDir() && platform::isShortcutFile(path.toStdString()))
+    if (!isFolder(file) && platform::isShortcutFile(path.toStdString()))
         return record(file, platform::readShortcut(path.toStdString()));
     return record(file, std::nullopt);
 }
 
 AppInfoPtr listedAppInfo(const QFileInfo& file)
 {
-    if (file.isDir())
+    if (isFolder(file))
         return record(file, std::nullopt);
     const std::string path = file.filePath().toStdString();
     if (platform::isShortcutFile(path)) {

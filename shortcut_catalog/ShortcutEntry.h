@@ -7,6 +7,10 @@
 // What counts as a Start-menu shortcut on this platform, and the record made from one.
 namespace ShortcutEntry {
 
+// A folder of entries. A shortcut file that points at a folder is a shortcut, although the
+// toolkit reports it as the folder it points at.
+bool isFolder(const QFileInfo& file);
+
 // A program a user would pick: a shortcut file meant to be listed in menus, or a symbolic link
 // to anything else that exists.
 bool isShortcut(const QFileInfo& file);
