@@ -37,9 +37,22 @@ FolderTime folderTime(const QString& path)
     return {true, time};
 }
 
+// How long after a folder's change its time may still read the same after another change: the
+// file system's times may be as coarse as whole seconds (on Windows the standard library reads
+// them so), and a folder changed twice within one tick keeps its time.
+constexpr auto kTimeResolution = std::chrono::seconds(2);
+
+// Whether the time cannot have been taken within one tick before now: a later change would then
+// change it.
+bool settled(const FolderTime& time)
+{
+    return time.exists && std::filesystem::file_time_type::clock::now() - time.time > kTimeResolution;
+}
+
 struct WatchedFolder {
     QString path;
     FolderTime lastModified;
+    bool timeSettled = false; // lastModified is older than the time's resolution
     int entryCount = 0;
     std::set<QString> names;
     std::mutex pollLock; // a poll of this folder runs on one thread at a time
@@ -118,6 +131,7 @@ struct ShortcutCatalog::Impl {
             std::lock_guard guard(lock);
             for (const auto& folder : watchedFolders) {
                 folder->lastModified = folderTime(folder->path);
+                folder->timeSettled = settled(folder->lastModified);
                 folder->entryCount = countEntries(folder->path);
                 for (const auto& entry : listEntries(folder->path)) {
                     folder->names.insert(entry->name);
@@ -154,9 +168,11 @@ struct ShortcutCatalog::Impl {
     {
         std::lock_guard pollGuard(folder.pollLock);
         const FolderTime now = folderTime(folder.path);
-        if (now == folder.lastModified)
+        // An unchanged time proves nothing while it is within one tick of a change.
+        if (now == folder.lastModified && folder.timeSettled)
             return;
         folder.lastModified = now;
+        folder.timeSettled = settled(now);
         const int count = countEntries(folder.path);
         if (count == folder.entryCount)
             return;
