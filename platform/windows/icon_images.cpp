@@ -36,6 +36,18 @@ QImage readPixels(HBITMAP bitmap, QImage::Format format)
     return rows == info.bmHeight ? image : QImage();
 }
 
+// Every pixel zero, alpha included: a bitmap nothing was drawn into.
+bool isBlank(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (row[x] != 0)
+                return false;
+    }
+    return true;
+}
+
 bool hasAlpha(const QImage& image)
 {
     for (int y = 0; y < image.height(); ++y) {
@@ -112,7 +124,11 @@ QImage shellImage(const std::string& path, int size)
             // Scaled up when the shell's own image is smaller than asked.
             constexpr SIIGBF scaleUp = static_cast<SIIGBF>(0x100);
             if (SUCCEEDED(factory->GetImage(SIZE{size, size}, scaleUp, &bitmap)) && bitmap) {
-                QImage image = imageFromBitmap(bitmap, true);
+                // Some shells answer with a bitmap they drew nothing into; the icon is then
+                // taken from the file information below (read as it is, a blank bitmap would
+                // become an opaque black square).
+                const bool blank = isBlank(readPixels(bitmap, QImage::Format_ARGB32_Premultiplied));
+                QImage image = blank ? QImage() : imageFromBitmap(bitmap, true);
                 DeleteObject(bitmap);
                 if (!image.isNull())
                     return image;
