@@ -14,6 +14,7 @@
 
 using wintest::narrow;
 using wintest::TempFolder;
+using wintest::writeIconFile;
 
 namespace {
 
@@ -23,32 +24,6 @@ std::string slashes(std::wstring path)
         if (c == L'\\')
             c = L'/';
     return narrow(path);
-}
-
-// A 32 x 32 icon file of one 32-bit image: the top half opaque red, the bottom half blue at
-// alpha 0x80. Without alpha every pixel's alpha is 0 and the mask hides the left half instead.
-bool writeIconFile(const std::wstring& path, bool withAlpha)
-{
-    constexpr int size = 32;
-    std::vector<std::uint8_t> data;
-    auto put16 = [&](std::uint16_t v) { data.insert(data.end(), {std::uint8_t(v), std::uint8_t(v >> 8)}); };
-    auto put32 = [&](std::uint32_t v) { put16(std::uint16_t(v)); put16(std::uint16_t(v >> 16)); };
-    const std::uint32_t imageBytes = 40 + size * size * 4 + size * 4;
-    put16(0); put16(1); put16(1);                          // icon directory of one image
-    data.insert(data.end(), {size, size, 0, 0}); put16(1); put16(32); put32(imageBytes); put32(22);
-    put32(40); put32(size); put32(size * 2); put16(1); put16(32); put32(0); put32(size * size * 4);
-    put32(0); put32(0); put32(0); put32(0);
-    for (int row = size - 1; row >= 0; --row)              // bottom-up rows, BGRA
-        for (int x = 0; x < size; ++x) {
-            const bool top = row < size / 2;
-            const std::uint8_t alpha = withAlpha ? (top ? 0xFF : 0x80) : 0;
-            data.insert(data.end(), {std::uint8_t(top ? 0 : 0xFF), 0, std::uint8_t(top ? 0xFF : 0), alpha});
-        }
-    for (int row = 0; row < size; ++row)                   // mask: 1 = transparent
-        data.insert(data.end(), {std::uint8_t(withAlpha ? 0 : 0xFF), std::uint8_t(withAlpha ? 0 : 0xFF), 0, 0});
-    std::ofstream file(std::filesystem::path(path), std::ios::binary);
-    file.write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
-    return bool(file);
 }
 
 // The icon's picture: the shell's icons come as pixels, picture files as themselves.

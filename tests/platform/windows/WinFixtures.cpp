@@ -6,6 +6,9 @@
 #include <shobjidl.h>
 
 #include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 
 namespace wintest {
 
@@ -100,6 +103,30 @@ std::wstring executablePath()
     wchar_t path[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, path, MAX_PATH);
     return path;
+}
+
+bool writeIconFile(const std::wstring& path, bool withAlpha)
+{
+    constexpr int size = 32;
+    std::vector<std::uint8_t> data;
+    auto put16 = [&](std::uint16_t v) { data.insert(data.end(), {std::uint8_t(v), std::uint8_t(v >> 8)}); };
+    auto put32 = [&](std::uint32_t v) { put16(std::uint16_t(v)); put16(std::uint16_t(v >> 16)); };
+    const std::uint32_t imageBytes = 40 + size * size * 4 + size * 4;
+    put16(0); put16(1); put16(1);                          // icon directory of one image
+    data.insert(data.end(), {size, size, 0, 0}); put16(1); put16(32); put32(imageBytes); put32(22);
+    put32(40); put32(size); put32(size * 2); put16(1); put16(32); put32(0); put32(size * size * 4);
+    put32(0); put32(0); put32(0); put32(0);
+    for (int row = size - 1; row >= 0; --row)              // bottom-up rows, BGRA
+        for (int x = 0; x < size; ++x) {
+            const bool top = row < size / 2;
+            const std::uint8_t alpha = withAlpha ? (top ? 0xFF : 0x80) : 0;
+            data.insert(data.end(), {std::uint8_t(top ? 0 : 0xFF), 0, std::uint8_t(top ? 0xFF : 0), alpha});
+        }
+    for (int row = 0; row < size; ++row)                   // mask: 1 = transparent
+        data.insert(data.end(), {std::uint8_t(withAlpha ? 0 : 0xFF), std::uint8_t(withAlpha ? 0 : 0xFF), 0, 0});
+    std::ofstream file(std::filesystem::path(path), std::ios::binary);
+    file.write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
+    return bool(file);
 }
 
 } // namespace wintest

@@ -55,4 +55,8 @@ private:
 
 std::wstring executablePath();
 
+// A 32 x 32 icon file of one 32-bit image: the top half opaque red, the bottom half blue at
+// alpha 0x80. Without alpha every pixel's alpha is 0 and the mask hides the left half instead.
+bool writeIconFile(const std::wstring& path, bool withAlpha);
+
 } // namespace wintest
