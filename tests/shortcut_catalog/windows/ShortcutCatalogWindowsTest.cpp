@@ -52,7 +52,7 @@ QStringList displayNames(const AppInfoSet& set)
 }
 
 // A "Programs" folder of shortcuts the shell link wrote: to this program, to a folder outside,
-// and one in a sub-folder; beside them a file that is no shortcut.
+// and two in a sub-folder; beside them a file that is no shortcut.
 class ShortcutCatalogWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -63,6 +63,7 @@ protected:
         ASSERT_TRUE(shortcut(programs + L"\\Note Pad.lnk", wintest::executablePath()));
         ASSERT_TRUE(shortcut(programs + L"\\Documents.lnk", targetFolder));
         ASSERT_TRUE(shortcut(programs + L"\\Tools\\Helper.lnk", wintest::executablePath()));
+        ASSERT_TRUE(shortcut(programs + L"\\Tools\\Tool Documents.lnk", targetFolder));
         std::ofstream(std::filesystem::path(programs + L"\\readme.txt")) << "not a shortcut";
     }
 
@@ -108,11 +109,12 @@ TEST_F(ShortcutCatalogWindowsTest, ListsShortcutsAndFoldersWithTheirNames)
     ASSERT_TRUE(tools);
     EXPECT_TRUE(tools->isDir);
     const AppInfoSet children = catalog.childrenOf(tools);
-    ASSERT_EQ(children.size(), 1u);
-    const auto helper = *children.begin();
-    EXPECT_EQ(helper->displayName, "Helper");
-    EXPECT_EQ(helper->description, qt(programs + L"\\Tools\\Helper.lnk"));
-    EXPECT_EQ(helper->parent.lock(), tools);
+    EXPECT_EQ(displayNames(children), (QStringList{"Helper", "Tool Documents"}));
+    for (const auto& child : children) {
+        EXPECT_FALSE(child->isDir);
+        EXPECT_EQ(child->parent.lock(), tools);
+        EXPECT_EQ(child->description, qt(programs + L"\\Tools\\") + child->name);
+    }
     EXPECT_FALSE(catalog.findAppByDescription(qt(programs + L"\\readme.txt")));
 }
 
