@@ -165,12 +165,10 @@ TEST_F(AssistantExeUnderWine, AnswersEveryInformationRequest)
     SimulatedDisplay& d = *s->display;
     const int from = d.lineCount();
     d.command("info");
-    ASSERT_TRUE(eventually([&] { return d.linesStartingWith("info ", from).size() >= 15; })) << s->diagnostics().toStdString();
+    ASSERT_TRUE(eventually([&] { return d.linesStartingWith("info ", from).size() >= informationRequests().size(); })) << s->diagnostics().toStdString();
     const QStringList answers = d.linesStartingWith("info ", from);
-    for (const char* request : {"GetAccentColor", "GetProductId", "GetOsVersion", "GetBoardSerial", "GetCpuName",
-                                "GetMemorySize", "GetDiskInfo", "GetMacAddress", "GetDnsServers", "GetCpuTemperature",
-                                "GetCpuUsage", "GetMemoryUsage", "GetDiskUsage", "GetNetSendRate", "GetNetReceiveRate"})
-        EXPECT_EQ(answers.filter(QStringLiteral("info %1: ").arg(request)).size(), 1) << request;
+    for (const QString& request : informationRequests())
+        EXPECT_EQ(answers.filter(QStringLiteral("info %1: ").arg(request)).size(), 1) << request.toStdString();
     EXPECT_TRUE(answers.filter("malformed").isEmpty()) << answers.join('\n').toStdString();
     // Values Wine's answers make sane: the machine's memory and disk, a Windows version, a CPU.
     for (const char* sane : {"^info GetMemorySize: [1-9][0-9]* GiB$", "^info GetDiskInfo: [1-9][0-9]* GiB",

@@ -148,12 +148,10 @@ TEST_F(AssistantWithDisplay, AnswersEveryInformationRequest)
     SimulatedDisplay& d = *s->display;
     const int from = d.lineCount();
     d.command("info");
-    ASSERT_TRUE(eventually([&] { return d.linesStartingWith("info ", from).size() >= 15; })) << s->diagnostics().toStdString();
+    ASSERT_TRUE(eventually([&] { return d.linesStartingWith("info ", from).size() >= informationRequests().size(); })) << s->diagnostics().toStdString();
     const QStringList answers = d.linesStartingWith("info ", from);
-    for (const char* request : {"GetAccentColor", "GetProductId", "GetOsVersion", "GetBoardSerial", "GetCpuName",
-                                "GetMemorySize", "GetDiskInfo", "GetMacAddress", "GetDnsServers", "GetCpuTemperature",
-                                "GetCpuUsage", "GetMemoryUsage", "GetDiskUsage", "GetNetSendRate", "GetNetReceiveRate"})
-        EXPECT_EQ(answers.filter(QStringLiteral("info %1: ").arg(request)).size(), 1) << request;
+    for (const QString& request : informationRequests())
+        EXPECT_EQ(answers.filter(QStringLiteral("info %1: ").arg(request)).size(), 1) << request.toStdString();
     EXPECT_TRUE(answers.filter("malformed").isEmpty()) << answers.join('\n').toStdString();
     EXPECT_EQ(answers.filter(QRegularExpression("^info GetMemorySize: [1-9][0-9]* GiB$")).size(), 1)
         << answers.join('\n').toStdString();

@@ -71,3 +71,10 @@ QStringList SimulatedDisplay::linesStartingWith(const QString& prefix, int from)
             result << _lines[i];
     return result;
 }
+
+QStringList informationRequests()
+{
+    return {"GetAccentColor", "GetProductId", "GetOsVersion", "GetBoardSerial", "GetCpuName",
+            "GetMemorySize", "GetDiskInfo", "GetMacAddress", "GetDnsServers", "GetCpuTemperature",
+            "GetCpuUsage", "GetMemoryUsage", "GetDiskUsage", "GetNetSendRate", "GetNetReceiveRate"};
+}

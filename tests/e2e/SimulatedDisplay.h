@@ -30,6 +30,9 @@ private:
     bool _started = false;
 };
 
+// The display's information requests, named as its "info <request>: <answer>" lines name them.
+QStringList informationRequests();
+
 // Polls until the condition holds or the timeout passes, handling events meanwhile.
 bool eventually(const std::function<bool()>& condition, int timeoutMs = 90000);
 
