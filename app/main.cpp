@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "AssistantRun.h"
 #include "CorvaneVersion.h"
 #include "Logging.h"
 #include "MainDialog.h"
@@ -44,7 +45,8 @@ int main(int argc, char* argv[])
     Startup::loadConfigurationAndLanguage(app);
     Startup::registerAutostart();
 
-    MainDialog window;
+    AssistantRun run;
+    MainDialog window(run);
     QObject::connect(&instance, &SingleInstanceGuard::wakeUpRequested, &window, &MainDialog::slot_showWindow);
     Startup::presentMainWindow(window);
     return app.exec();

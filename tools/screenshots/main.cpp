@@ -14,6 +14,7 @@
 #include "CorvaneVersion.h"
 #include "HintDialog.h"
 #include "Logging.h"
+#include "AssistantRun.h"
 #include "MainDialog.h"
 #include "NListWidget.h"
 #include "Startup.h"
@@ -66,7 +67,8 @@ int main(int argc, char* argv[])
     Startup::prepareToolkit(CORVANE_BUILD_DATE);
     Startup::loadConfigurationAndLanguage(app);
 
-    MainDialog window;
+    AssistantRun run;
+    MainDialog window(run);
     window.showWindow();
     const QRect screen = QApplication::primaryScreen()->availableGeometry();
     window.move(screen.center() - QPoint(window.width() / 2, window.height() / 2));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QListWidget>
+#include <QPointer>
 #include <QString>
 #include <QVector>
 #include <functional>
@@ -7,11 +9,10 @@
 #include "FavouriteInfo.h"
 #include "RecordLine.h"
 
-class QListWidget;
-class QListWidgetItem;
 
-// The window's favourites: g_appInfoVector and the list widget kept row for row in step,
-// and Records.txt in the data folder that keeps them between runs. GUI thread only.
+// The favourites: g_appInfoVector, the list widget of the window showing them (when one is
+// attached) kept row for row in step, and Records.txt in the data folder that keeps them
+// between runs. GUI thread only.
 class FavouritesStore {
 public:
     // Makes a favourite's icon from its stored fields when the file is read.
@@ -25,9 +26,12 @@ public:
     // one costs an icon in memory. Entries of Records.txt beyond it are kept in the file.
     static constexpr int kMaxFavourites = 200;
 
-    // list: the window's list widget (not owned). recordsPath: empty for the data folder's
+    // list: the window's list widget (not owned; may be null and attached later). recordsPath: empty for the data folder's
     // Records.txt. fontScale: the text scaling value used for the list items.
     explicit FavouritesStore(QListWidget* list, QString recordsPath = QString(), double fontScale = 1.0);
+
+    // Shows the favourites in this list from now on: a row for each one held, then kept in step.
+    void attachList(QListWidget* list);
 
     void setProblemHandler(ProblemHandler handler) { _onProblem = std::move(handler); }
 
@@ -74,7 +78,7 @@ private:
     bool keepBackup(const QString& path) const;
     int iconSide() const;
 
-    QListWidget* _list;
+    QPointer<QListWidget> _list;
     QString _recordsPath;
     double _fontScale;
     QVector<FavouriteInfo> _favourites;

@@ -4,17 +4,13 @@
 #include <QModelIndex>
 #include <QSystemTrayIcon>
 #include <functional>
-#include <memory>
 
-#include "DisplayItems.h"
 #include "WindowDragger.h"
 
-class DropIntake;
-class FavouritesCheck;
+class AssistantRun;
 class FavouritesStore;
 class FavouritesUpload;
 class RemoteOpener;
-class ZentorAssistantService;
 class SerialLink;
 class QAction;
 class QLabel;
@@ -26,7 +22,8 @@ class SyncWidget;
 class TrashWIdget;
 
 // The program's only main window: favourites list, Sync and Delete areas, title bar, tray icon
-// and menu. It owns everything that lives for the whole run.
+// and menu. A view over the run it is given: it shows the run's favourites and turns the
+// user's actions into calls on it.
 class MainDialog : public QDialog {
     Q_OBJECT
 public:
@@ -35,17 +32,14 @@ public:
         double scale = 1.0;   // text scaling value
         int languageCode = 0; // decides a few widths
         int m40Support = 1;
-        QString recordsPath;  // empty: Records.txt in the data folder
-        DisplayItems display; // what tests use instead of the service
-        bool withService = true; // the assistant service with discovery and the link
         // Whether the desktop has a notification area right now; without one, closing the
         // window is the only way out, so it ends the program.
         std::function<bool()> hasTray = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
         static Setup fromProcess();
     };
 
-    explicit MainDialog(QWidget* parent = nullptr);
-    explicit MainDialog(const Setup& setup, QWidget* parent = nullptr);
+    explicit MainDialog(AssistantRun& run, QWidget* parent = nullptr);
+    MainDialog(AssistantRun& run, const Setup& setup, QWidget* parent = nullptr);
     ~MainDialog() override;
 
     // Visible, normal size, activated, in its normal state.
@@ -54,10 +48,8 @@ public:
     QSystemTrayIcon* trayIcon() const { return m_trayIcon; }
     QMenu* trayMenu() const { return m_trayMenu; }
     NListWidget* listWidget() const { return m_list; }
-    FavouritesStore& favourites() const { return *m_store; }
-    SerialLink* serialLink() const { return m_serial; }
-    FavouritesUpload* upload() const { return m_upload; }
-    RemoteOpener* remoteOpener() const { return m_opener; }
+    AssistantRun& run() const { return m_run; }
+    FavouritesStore& favourites() const;
     TrashWIdget* trash() const { return m_trash; }
 
     // The fixed window size for a text scaling value.
@@ -78,11 +70,10 @@ public slots:
     void on_Trash_signal_mousereleaseevent();
     void on_listWidget_clicked(QModelIndex index);
     void slot_syncAction();
+    // Exit: ends the run, which closes this window.
     void slot_quitAction();
     // A key or the window manager closing the window: hidden to the tray, or quit without one.
     void reject() override;
-    // Packaged favourites take the catalogue's picture once its background scan has found them.
-    void refreshPackagedIcons();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -97,21 +88,10 @@ private:
     QWidget* buildBottomBar();
     void buildTray();
     void initInterface();
-    void setUpSerialLink();
-    void connectHub();
-    void clearFavourites();
-    void createService();
-    DisplayItems serviceDisplay();
+    void closeForQuit();
 
+    AssistantRun& m_run;
     Setup m_setup;
-    std::unique_ptr<FavouritesStore> m_store;
-    SerialLink* m_serial = nullptr;
-    FavouritesCheck* m_check = nullptr;
-    DisplayItems m_display;
-    FavouritesUpload* m_upload = nullptr;
-    RemoteOpener* m_opener = nullptr;
-    std::unique_ptr<DropIntake> m_drop;
-    std::unique_ptr<ZentorAssistantService> m_service;
     WindowDragger m_dragger;
     QMenu* m_trayMenu = nullptr;
     QAction* m_exitAction = nullptr;

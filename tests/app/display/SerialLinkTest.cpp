@@ -4,7 +4,6 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <atomic>
 #include <thread>
 
 #include "DebugCapture.h"
@@ -119,11 +118,11 @@ TEST(SerialLink, WriterStopsPromptlyAndRaisesNothingAfterwards)
 // Waits until the writer has raised n more requests and the window has passed them on.
 void waitForTicks(SerialLink& link, int n)
 {
-    std::atomic<int> ticks{0};
-    const QMetaObject::Connection counting =
-        QObject::connect(link.writerThread(), &MyThread::writeData_signal, [&] { ++ticks; });
+    // Counted on this thread (the receiver's), so nothing writes to the counter once this returns.
+    int ticks = 0;
+    QObject counter;
+    QObject::connect(link.writerThread(), &MyThread::writeData_signal, &counter, [&] { ++ticks; });
     const bool raised = corvane::test::waitFor([&] { return ticks >= n; });
-    QObject::disconnect(counting);
     QCoreApplication::processEvents();
     ASSERT_TRUE(raised);
 }

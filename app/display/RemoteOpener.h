@@ -6,9 +6,9 @@
 #include <functional>
 
 class FavouritesStore;
-class QWidget;
+#include <QWidget>
 
-// Opens favourites the display asks for (OpenApp), on the GUI thread. The window routes the
+// Opens favourites the display asks for (OpenApp), on the GUI thread. The run routes the
 // hub's signal_openWindowsApp to slot_openWindowsApp.
 class RemoteOpener : public QObject {
     Q_OBJECT
@@ -17,7 +17,10 @@ public:
     // GUI thread, since it may wait a few seconds for the opener's verdict.
     using Opener = std::function<bool(const QString& target)>;
 
-    RemoteOpener(FavouritesStore& store, QWidget* window, QObject* parent = nullptr);
+    RemoteOpener(FavouritesStore& store, QWidget* window = nullptr, QObject* parent = nullptr);
+
+    // The window the display's "show yourself" and the hints concern; may be null.
+    void setWindow(QWidget* window);
 
     // Replaces the desktop's open (tests observe the calls).
     void setOpener(Opener opener) { _open = std::move(opener); }

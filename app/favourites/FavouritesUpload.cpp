@@ -230,3 +230,8 @@ void FavouritesUpload::slot_fileNameTooLong()
 {
     FavouriteHints::show(_window, FavouriteHints::nameTooLongText(), 2, 40);
 }
+
+void FavouritesUpload::setWindow(QWidget* window)
+{
+    _window = window;
+}

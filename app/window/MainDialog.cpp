@@ -18,10 +18,8 @@
 #include <QVBoxLayout>
 
 #include "AboutDialog.h"
+#include "AssistantRun.h"
 #include "DropIntake.h"
-#include "FavouriteIcons.h"
-#include "FavouriteHints.h"
-#include "FavouritesCheck.h"
 #include "FavouritesStore.h"
 #include "FavouritesUpload.h"
 #include "FontScaleRatio.h"
@@ -29,15 +27,9 @@
 #include "Logging.h"
 #include "MaskWidget.h"
 #include "NListWidget.h"
-#include "PUBComClass.h"
-#include "RemoteOpener.h"
-#include "SerialLink.h"
-#include "Settings.h"
 #include "RollingLable.h"
 #include "SyncWidget.h"
 #include "TrashWIdget.h"
-#include "SerialMacIntake.h"
-#include "ZentorAssistantService.h"
 #include "centerOn.h"
 
 namespace {
@@ -119,145 +111,47 @@ int MainDialog::bottomButtonWidth(int languageCode)
     }
 }
 
-MainDialog::MainDialog(QWidget* parent)
-    : MainDialog(Setup::fromProcess(), parent)
+MainDialog::MainDialog(AssistantRun& run, QWidget* parent)
+    : MainDialog(run, Setup::fromProcess(), parent)
 {
 }
 
-MainDialog::MainDialog(const Setup& setup, QWidget* parent)
+MainDialog::MainDialog(AssistantRun& run, const Setup& setup, QWidget* parent)
     : QDialog(parent)
+    , m_run(run)
     , m_setup(setup)
 {
     logPrintf("MainDialog::MainDialog", 3, "ui SUPORT_M40_DEVICE(%d)", m_setup.m40Support);
     logPrintf("MainDialog::MainDialog", 6, "[System font scales ratios (%f)]", m_setup.scale);
 
     buildWidgets();
-    m_store = std::make_unique<FavouritesStore>(m_list, m_setup.recordsPath, m_setup.scale);
-    m_store->setProblemHandler([this](FavouritesStore::Problem problem, const QString& detail) {
-        if (problem == FavouritesStore::Problem::Unreadable)
-            FavouriteHints::showOnce(FavouriteHints::Once::RecordsUnreadable, this,
-                                     FavouriteHints::recordsUnreadableText(detail));
-        else
-            FavouriteHints::showOnce(FavouriteHints::Once::RecordsNotSaved, this,
-                                     FavouriteHints::recordsNotSavedText(detail));
-    });
-    m_display = m_setup.withService ? serviceDisplay() : m_setup.display;
-    m_upload = new FavouritesUpload(*m_store, m_display, this, this);
-    m_upload->setTrashLook([this](bool active) {
+    m_run.setWindow(this);
+    m_run.favourites().attachList(m_list);
+    m_run.upload().setTrashLook([this](bool active) {
         m_trash->setLook(active ? TrashWIdget::Look::Active : TrashWIdget::Look::Idle);
     });
-    m_opener = new RemoteOpener(*m_store, this, this);
-    m_drop = std::make_unique<DropIntake>(*m_store, *m_upload);
-    setUpSerialLink();
-    connectHub();
-
+    connect(m_trash, SIGNAL(signal_deleteAppFromVectorM40(QString)), &m_run.upload(),
+            SLOT(slot_deleteAppFromVectorM40(QString)));
+    connect(&m_run, &AssistantRun::quitting, this, &MainDialog::closeForQuit);
     qDebug() << "SUPORT_M40_DEVICE:" << m_setup.m40Support;
-    createService();
 
     initInterface();
     QMetaObject::connectSlotsByName(this);
 
-    m_store->ReadRecords([this](const FavouriteInfo& favourite) {
-        return FavouriteIcons::recordIcon(favourite, [this](const QString& name) { return m_display.packagedIcon(name); });
-    });
-
     MaskWidget::instance()->setMainWidget(this);
     MaskWidget::instance()->setDialogNames(QStringList{"UploadWidget"});
-
-    // Nothing is connected yet: this only logs what would be sent.
-    m_upload->sendallapptoAndroidM40();
 }
 
 MainDialog::~MainDialog()
 {
-    delete m_serial;
-    m_serial = nullptr;
-    if (m_store->size() > 0) {
-        m_store->WriteRecords();
-        clearFavourites();
-    }
-    // The helpers hold the store by reference, so they go before it.
-    m_drop.reset();
-    delete m_check;
-    delete m_opener;
-    delete m_upload;
-    if (m_service && g_hostFinderNew == &m_service->hostFinder())
-        g_hostFinderNew = nullptr;
-    m_service.reset();
+    m_run.upload().setTrashLook({});
+    if (m_run.window() == this)
+        m_run.setWindow(nullptr);
 }
 
-void MainDialog::createService()
+FavouritesStore& MainDialog::favourites() const
 {
-    if (!m_setup.withService)
-        return;
-    m_service = std::make_unique<ZentorAssistantService>();
-    qDebug() << "(V60E4) g_hostFinderNew=" << static_cast<void*>(g_hostFinderNew);
-    g_hostFinderNew = &m_service->hostFinder();
-    qDebug() << "(V60E4) g_hostFinderNew=" << static_cast<void*>(g_hostFinderNew);
-    m_service->hostFinder().startBroadcast();
-    // The Start-menu scan runs in the background, so the favourites read at start may have
-    // asked for packaged apps it had not found yet.
-    m_service->itemManager().setItemsAddedCallback(
-        [this] { QMetaObject::invokeMethod(this, &MainDialog::refreshPackagedIcons, Qt::QueuedConnection); });
-}
-
-void MainDialog::refreshPackagedIcons()
-{
-    for (int i = 0; i < m_store->size(); ++i) {
-        const FavouriteInfo& favourite = m_store->at(i);
-        if (favourite._fileTarget != QLatin1String("uwp"))
-            continue;
-        QPixmap picture;
-        if (picture.loadFromData(m_display.packagedIcon(favourite._fileName)))
-            m_store->setIcon(i, QIcon(picture));
-    }
-}
-
-DisplayItems MainDialog::serviceDisplay()
-{
-    // The favourites are built before the service, so these reach it when they are called.
-    DisplayItems display;
-    display.onStartMenuItemsAdd = [this](const StartMenuItemList& items) {
-        return m_service ? m_service->onStartMenuItemsAdd(items) : -1;
-    };
-    display.onStartMenuItemsRemoved = [this](const StartMenuItemList& items) {
-        return m_service ? m_service->onStartMenuItemsRemoved(items) : -1;
-    };
-    display.findUWPMenuItems = [this](const QString& name) {
-        return m_service ? m_service->findUWPMenuItems(name) : StartMenuItemPtr();
-    };
-    display.Getuwpicon = [this](const QString& name) {
-        return m_service ? m_service->Getuwpicon(name) : QByteArray();
-    };
-    return display;
-}
-
-void MainDialog::clearFavourites()
-{
-    for (int i = m_store->size() - 1; i >= 0; --i)
-        m_store->removeAt(i);
-}
-
-void MainDialog::setUpSerialLink()
-{
-    // The board's answers go to discovery once the assistant service exists.
-    m_serial = new SerialLink(Settings::instance().serialPort(), hostFinderFeed(), this);
-    connect(m_serial, &SerialLink::signal_serialFault, this, [this](const QString&, const QString& reason) {
-        FavouriteHints::showOnce(FavouriteHints::Once::SerialPort, this, FavouriteHints::serialPortText(reason));
-    });
-}
-
-void MainDialog::connectHub()
-{
-    m_check = new FavouritesCheck(
-        *m_store, [this](const FavouriteInfo& favourite) { return m_upload->removeFavourite(favourite); }, this);
-    connect(&g_pubCom, SIGNAL(signal_openWindowsApp(QString)), m_opener, SLOT(slot_openWindowsApp(QString)));
-    connect(&g_pubCom, SIGNAL(signal_TcpconnectSendallapp()), m_upload, SLOT(slot_TcpconnectSendallapp()));
-    connect(&g_pubCom, SIGNAL(signal_TimerCheckdeleteapp()), m_check, SLOT(slot_TimerCheckdeleteapp()));
-    connect(&g_pubCom, SIGNAL(signal_Timerstop()), m_check, SLOT(slot_Timerstop()));
-    connect(&g_pubCom, SIGNAL(SignalFileNameTooLong()), m_upload, SLOT(slot_fileNameTooLong()));
-    connect(m_trash, SIGNAL(signal_deleteAppFromVectorM40(QString)), m_upload,
-            SLOT(slot_deleteAppFromVectorM40(QString)));
+    return m_run.favourites();
 }
 
 void MainDialog::buildWidgets()
@@ -537,8 +431,7 @@ void MainDialog::on_trayButton_clicked()
         slot_quitAction();
         return;
     }
-    if (m_store->size() > 0)
-        m_store->WriteRecords();
+    m_run.saveFavourites();
     showMinimized();
     hide();
 }
@@ -553,7 +446,7 @@ void MainDialog::on_aboutButton_clicked()
 
 void MainDialog::on_Sync_clicked()
 {
-    m_upload->on_Sync_clicked();
+    m_run.upload().on_Sync_clicked();
 }
 
 void MainDialog::on_listWidget_itemSelectionChanged()
@@ -568,7 +461,7 @@ void MainDialog::on_Trash_signal_mousepressevent()
 
 void MainDialog::on_Trash_signal_mousereleaseevent()
 {
-    m_upload->on_Trash_signal_mousereleaseevent();
+    m_run.upload().on_Trash_signal_mousereleaseevent();
 }
 
 void MainDialog::on_listWidget_clicked(QModelIndex) {}
@@ -581,23 +474,19 @@ void MainDialog::slot_syncAction()
     QTimer::singleShot(100, &settle, &QEventLoop::quit);
     settle.exec();
     logPrintf("MainDialog::slot_syncAction", 6, "======>[T8T7T3]: TRY TO SYNC APPS.\n");
-    m_upload->on_checkButton_clicked();
+    m_run.upload().on_checkButton_clicked();
     qDebug() << "MainDialog::slot_syncAction end";
 }
 
 void MainDialog::slot_quitAction()
 {
-    qDebug() << "quit signal";
-    m_store->WriteRecords();
-    clearFavourites();
-    logPrintf("MainDialog::slot_quitAction", 6, "quit signal");
+    m_run.quit();
+}
+
+void MainDialog::closeForQuit()
+{
     done(1);
-    if (m_serial)
-        m_serial->stop();
     close();
-    // Closing ends the loop only while the application quits with its last window.
-    if (!QApplication::quitOnLastWindowClosed())
-        QCoreApplication::quit();
 }
 
 void MainDialog::reject()
@@ -621,10 +510,10 @@ void MainDialog::mouseMoveEvent(QMouseEvent* event)
 
 void MainDialog::dragEnterEvent(QDragEnterEvent* event)
 {
-    m_drop->dragEnterEvent(event);
+    m_run.dropIntake().dragEnterEvent(event);
 }
 
 void MainDialog::dropEvent(QDropEvent* event)
 {
-    m_drop->dropEvent(event);
+    m_run.dropIntake().dropEvent(event);
 }

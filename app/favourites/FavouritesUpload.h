@@ -10,11 +10,11 @@
 #include "IconPngCache.h"
 
 class FavouritesStore;
-class QWidget;
+#include <QWidget>
 
 // Publishes the favourites on the display and withdraws them: single sends for drops,
 // send-all on connection, Sync and manual sync, removal through the trash. GUI thread only.
-// The window routes the hub's signal_TcpconnectSendallapp and SignalFileNameTooLong, its
+// The run routes the hub's signal_TcpconnectSendallapp and SignalFileNameTooLong, the window its
 // controls and the trash's signals to the slots of the same names.
 class FavouritesUpload : public QObject {
     Q_OBJECT
@@ -23,8 +23,10 @@ public:
     static constexpr int kNameTooLong = -100;
 
     // window: centre of the dialogs and parent of the progress dialog (not owned).
-    FavouritesUpload(FavouritesStore& store, DisplayItems display, QWidget* window, QObject* parent = nullptr);
+    FavouritesUpload(FavouritesStore& store, DisplayItems display, QWidget* window = nullptr, QObject* parent = nullptr);
 
+    // Where dialogs appear from now on; may be null.
+    void setWindow(QWidget* window);
     // Gives the trash its active (true) or idle look.
     void setTrashLook(std::function<void(bool active)> trashLook) { _trashLook = std::move(trashLook); }
     // Progress dialogs of single sends wait modally for their close unless turned off (tests).

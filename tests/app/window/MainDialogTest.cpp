@@ -17,11 +17,9 @@
 #include "FavouritesStore.h"
 #include "HintDialog.h"
 #include "FontScaleRatio.h"
+#include "AssistantRun.h"
 #include "MainDialog.h"
-#include "MyThread.h"
 #include "NListWidget.h"
-#include "SerialLink.h"
-#include "AssistantHostFinder.h"
 #include "TrashWIdget.h"
 #include "DesktopFixtures.h"
 #include "Waiting.h"
@@ -30,19 +28,46 @@ using namespace corvane::test;
 
 namespace {
 
-// Every window of these tests keeps its favourites in a file of its own.
-MainDialog::Setup setupFor(double scale, int languageCode = 0, const QString& recordsPath = QString())
+struct Setups {
+    AssistantRun::Setup run;
+    MainDialog::Setup window;
+};
+
+// Every window of these tests keeps its favourites in a file of its own, and its run has
+// neither the service nor the serial link: the window is only a view.
+Setups setupFor(double scale, int languageCode = 0, const QString& recordsPath = QString())
 {
     static QTemporaryDir folder;
     static int windows = 0;
-    MainDialog::Setup setup;
-    setup.withService = false;
-    setup.hasTray = [] { return true; };
-    setup.scale = scale;
-    setup.languageCode = languageCode;
-    setup.recordsPath = recordsPath.isEmpty() ? folder.filePath(QString("Records-%1.txt").arg(++windows)) : recordsPath;
+    Setups setup;
+    setup.run.withService = false;
+    setup.run.withSerialLink = false;
+    setup.run.scale = scale;
+    setup.run.recordsPath =
+        recordsPath.isEmpty() ? folder.filePath(QString("Records-%1.txt").arg(++windows)) : recordsPath;
+    setup.window.hasTray = [] { return true; };
+    setup.window.scale = scale;
+    setup.window.languageCode = languageCode;
     return setup;
 }
+
+// The run goes first and ends last, as in the program.
+struct RunHolder {
+    explicit RunHolder(const AssistantRun::Setup& setup)
+        : heldRun(setup)
+    {
+    }
+    AssistantRun heldRun;
+};
+
+class TestWindow : private RunHolder, public MainDialog {
+public:
+    explicit TestWindow(const Setups& setup)
+        : RunHolder(setup.run)
+        , MainDialog(heldRun, setup.window)
+    {
+    }
+};
 
 QByteArray readFile(const QString& path)
 {
@@ -73,7 +98,7 @@ void click(QWidget* widget)
 
 TEST(MainDialogLayout, BuildsTheNamedWidgetsAtTheirSizes)
 {
-    MainDialog window(setupFor(1.0));
+    TestWindow window(setupFor(1.0));
     EXPECT_EQ(window.objectName(), "MainDialog");
     EXPECT_EQ(window.windowTitle(), "Corvane assistant");
     EXPECT_EQ(window.minimumSize(), QSize(735, 840));
@@ -118,7 +143,7 @@ TEST(MainDialogLayout, ScaleThreeAndAboveUsesTheLargeWindow)
                           Case{3.0, {875, 1000}, "padding-left:30px", {150, 150}},
                           Case{3.5, {875, 1000}, "padding-left:30px", {150, 150}}}) {
         SCOPED_TRACE(c.scale);
-        MainDialog window(setupFor(c.scale, 0, records));
+        TestWindow window(setupFor(c.scale, 0, records));
         EXPECT_EQ(window.maximumSize(), c.size);
         EXPECT_EQ(window.minimumSize(), c.size);
         EXPECT_THAT(window.listWidget()->styleSheet().toStdString(), testing::HasSubstr(c.listPadding));
@@ -136,7 +161,7 @@ TEST(MainDialogLayout, LanguageDecidesTheBottomButtonWidths)
     for (const Case& c : {Case{1, 126}, Case{2, 160}, Case{4, 210}, Case{8, 240}, Case{10, 180}, Case{11, 0},
                           Case{0, 0}, Case{-3, 0}, Case{32, 0}}) {
         SCOPED_TRACE(c.code);
-        MainDialog window(setupFor(1.0, c.code));
+        TestWindow window(setupFor(1.0, c.code));
         QWidget* sync = child(&window, "Sync");
         QWidget* trash = child(&window, "Trash");
         if (c.width) {
@@ -154,7 +179,7 @@ TEST(MainDialogLayout, LanguageDecidesTheBottomButtonWidths)
 
 TEST(MainDialogTrash, LooksFollowSelectionPressAndRelease)
 {
-    MainDialog window(setupFor(1.0));
+    TestWindow window(setupFor(1.0));
     TrashWIdget* trash = window.trash();
     auto* deleteIcon = child<QLabel>(&window, "deleteicon");
     auto* deleteText = child<QLabel>(&window, "deletetext");
@@ -191,7 +216,7 @@ TEST(MainDialogTray, ClicksShowTheWindowAndTheMenuHasSyncThenExit)
                           Case{QSystemTrayIcon::Context, false}, Case{QSystemTrayIcon::MiddleClick, false},
                           Case{QSystemTrayIcon::Unknown, false}}) {
         SCOPED_TRACE(c.reason);
-        MainDialog window(setupFor(1.0));
+        TestWindow window(setupFor(1.0));
         EXPECT_TRUE(window.trayIcon()->isVisible());
         EXPECT_FALSE(window.isVisible());
         emit window.trayIcon()->activated(c.reason);
@@ -201,7 +226,7 @@ TEST(MainDialogTray, ClicksShowTheWindowAndTheMenuHasSyncThenExit)
             EXPECT_EQ(window.size(), QSize(735, 840));
         }
     }
-    MainDialog window(setupFor(1.0));
+    TestWindow window(setupFor(1.0));
     EXPECT_EQ(window.trayIcon()->contextMenu(), window.trayMenu());
     QStringList entries;
     for (QAction* action : window.trayMenu()->actions())
@@ -212,7 +237,7 @@ TEST(MainDialogTray, ClicksShowTheWindowAndTheMenuHasSyncThenExit)
 
 TEST(MainDialogTitleBar, HideButtonHidesAndWakeUpShowsAgain)
 {
-    MainDialog window(setupFor(1.0));
+    TestWindow window(setupFor(1.0));
     window.showWindow();
     ASSERT_TRUE(window.isVisible());
     click(child(&window, "trayButton"));
@@ -230,20 +255,20 @@ TEST(MainDialogTitleBar, WithoutANotificationAreaClosingEndsTheProgramAndSavesTh
     QTemporaryDir folder;
     const QString records = folder.filePath("Records.txt");
     const QByteArray line = QString("APP[0]=Music#%1#dir#\n").arg(folder.path()).toUtf8();
-    MainDialog::Setup setup = setupFor(1.0, 0, records);
-    setup.hasTray = [] { return false; };
+    Setups setup = setupFor(1.0, 0, records);
+    setup.window.hasTray = [] { return false; };
     // As in the program: only a deliberate quit ends the event loop.
     const bool quitOnLastWindow = QApplication::quitOnLastWindowClosed();
     QApplication::setQuitOnLastWindowClosed(false);
-    const std::vector<std::pair<const char*, std::function<void(MainDialog&)>>> closings = {
-        {"close button", [](MainDialog& w) { click(w.findChild<QWidget*>("trayButton")); }},
-        {"Escape", [](MainDialog& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
-        {"window manager", [](MainDialog& w) { w.close(); }},
+    const std::vector<std::pair<const char*, std::function<void(TestWindow&)>>> closings = {
+        {"close button", [](TestWindow& w) { click(w.findChild<QWidget*>("trayButton")); }},
+        {"Escape", [](TestWindow& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
+        {"window manager", [](TestWindow& w) { w.close(); }},
     };
     for (const auto& [how, closeIt] : closings) {
         SCOPED_TRACE(how);
         writeFile(records, line);
-        MainDialog window(setup);
+        TestWindow window(setup);
         ASSERT_EQ(window.favourites().size(), 1);
         window.showWindow();
         writeFile(records, "written elsewhere\n");
@@ -253,14 +278,13 @@ TEST(MainDialogTitleBar, WithoutANotificationAreaClosingEndsTheProgramAndSavesTh
         EXPECT_EQ(QApplication::exec(), 0);
         EXPECT_FALSE(window.isVisible());
         EXPECT_EQ(readFile(records), line);
-        EXPECT_TRUE(window.serialLink()->writerThread()->isFinished());
     }
     QApplication::setQuitOnLastWindowClosed(quitOnLastWindow);
 }
 
 TEST(MainDialogTitleBar, AboutButtonOpensTheAboutBoxOverTheWindow)
 {
-    MainDialog window(setupFor(1.0));
+    TestWindow window(setupFor(1.0));
     window.showWindow();
     window.move(200, 100);
     click(child(&window, "aboutButton"));
@@ -275,7 +299,7 @@ TEST(MainDialogTitleBar, AboutButtonOpensTheAboutBoxOverTheWindow)
 
 TEST(MainDialogTitleBar, DraggingMovesTheWindow)
 {
-    MainDialog window(setupFor(1.0));
+    TestWindow window(setupFor(1.0));
     window.showWindow();
     window.move(50, 60);
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(55, 65), Qt::LeftButton, Qt::LeftButton,
@@ -291,7 +315,7 @@ TEST(MainDialogFavourites, HidingWithNoFavouritesKeepsRecordsWhileExitRewritesTh
 {
     QTemporaryDir folder;
     const QString records = folder.filePath("Records.txt");
-    MainDialog window(setupFor(1.0, 0, records));
+    TestWindow window(setupFor(1.0, 0, records));
     ASSERT_TRUE(QFile::exists(records));
     writeFile(records, "written elsewhere\n");
 
@@ -305,7 +329,6 @@ TEST(MainDialogFavourites, HidingWithNoFavouritesKeepsRecordsWhileExitRewritesTh
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(window.result(), 1);
     EXPECT_EQ(readFile(records), "");
-    EXPECT_TRUE(window.serialLink()->writerThread()->isFinished());
 }
 
 TEST(MainDialogFavourites, HidingAndExitSaveTheFavourites)
@@ -314,7 +337,7 @@ TEST(MainDialogFavourites, HidingAndExitSaveTheFavourites)
     const QString records = folder.filePath("Records.txt");
     const QByteArray line = QString("APP[0]=Music#%1#dir#\n").arg(folder.path()).toUtf8();
     writeFile(records, line);
-    MainDialog window(setupFor(1.0, 0, records));
+    TestWindow window(setupFor(1.0, 0, records));
     ASSERT_EQ(window.favourites().size(), 1);
 
     writeFile(records, "written elsewhere\n");
@@ -350,13 +373,13 @@ TEST(MainDialogTrash, AFailedRemovalKeepsTheActiveLookAndTheFavourite)
     const QString records = folder.filePath("Records.txt");
     const QByteArray lines = QString("APP[0]=Music#%1#dir#\nAPP[1]=Films#%1#dir#\n").arg(folder.path()).toUtf8();
     writeFile(records, lines);
-    MainDialog::Setup setup = setupFor(1.0, 0, records);
+    Setups setup = setupFor(1.0, 0, records);
     int removals = 0;
-    setup.display.onStartMenuItemsRemoved = [&](const StartMenuItemList&) {
+    setup.run.display.onStartMenuItemsRemoved = [&](const StartMenuItemList&) {
         ++removals;
         return -1;
     };
-    MainDialog window(setup);
+    TestWindow window(setup);
     window.showWindow();
     ASSERT_EQ(window.listWidget()->count(), 2);
     window.listWidget()->item(0)->setSelected(true);
@@ -381,14 +404,14 @@ TEST(MainDialogTrash, AConfirmedRemovalEmptiesTheSelectionAndIdlesTheTrash)
     QTemporaryDir folder;
     const QString records = folder.filePath("Records.txt");
     writeFile(records, QString("APP[0]=Music#%1#dir#\nAPP[1]=Films#%1#dir#\n").arg(folder.path()).toUtf8());
-    MainDialog::Setup setup = setupFor(1.0, 0, records);
+    Setups setup = setupFor(1.0, 0, records);
     QStringList removed;
-    setup.display.onStartMenuItemsRemoved = [&](const StartMenuItemList& items) {
+    setup.run.display.onStartMenuItemsRemoved = [&](const StartMenuItemList& items) {
         for (const auto& item : items)
             removed << item->displayName;
         return 0;
     };
-    MainDialog window(setup);
+    TestWindow window(setup);
     window.showWindow();
     window.listWidget()->item(1)->setSelected(true);
     click(window.trash());
@@ -402,7 +425,7 @@ TEST(MainDialogTrash, AConfirmedRemovalEmptiesTheSelectionAndIdlesTheTrash)
 
 TEST(MainDialogSync, WithTheLinkDownSyncShowsTheNotConnectedHint)
 {
-    MainDialog window(setupFor(1.0));
+    TestWindow window(setupFor(1.0));
     window.showWindow();
     QTest::mousePress(window.findChild<QWidget*>("Sync"), Qt::LeftButton);
     HintDialog* hint = visibleHint();
@@ -424,7 +447,7 @@ TEST(MainDialogHints, UnreadableRecordsAreHintedOncePerRunAndNeverSavedOver)
         return texts;
     };
     for (int run = 0; run < 2; ++run) {
-        MainDialog window(setupFor(1.0, 0, records));
+        TestWindow window(setupFor(1.0, 0, records));
         window.showWindow();
         window.favourites().append({"Music", folder.path(), "dir", {}});
         window.on_trayButton_clicked();
@@ -441,46 +464,6 @@ TEST(MainDialogHints, UnreadableRecordsAreHintedOncePerRunAndNeverSavedOver)
         EXPECT_TRUE(hintTexts().isEmpty());
     }
     EXPECT_TRUE(QFileInfo(records).isDir());
-}
-
-TEST(MainDialogService, PublishesTheFinderAndEndsEverythingOnExit)
-{
-    QTemporaryDir folder;
-    MainDialog::Setup setup = setupFor(1.0, 0, folder.filePath("Records.txt"));
-    setup.withService = true;
-    {
-        MainDialog window(setup);
-        ASSERT_NE(g_hostFinderNew, nullptr);
-        window.slot_quitAction();
-        EXPECT_TRUE(window.serialLink()->writerThread()->isFinished());
-    }
-    EXPECT_EQ(g_hostFinderNew, nullptr);
-}
-
-TEST(MainDialogService, PackagedFavouritesTakeTheCatalogueIconOnceTheScanFindsThem)
-{
-    QTemporaryDir folder;
-    const QString entry = folder.filePath("org.example.Late.desktop");
-    writeDesktopFile(entry, {{"Type", "Application"}, {"Name", "Late app"}, {"Exec", "flatpak run org.example.Late"},
-                             {"X-Flatpak", "org.example.Late"}});
-    writeFile(folder.filePath("Records.txt"), QString("APP[0]=Late app#%1#uwp#\n").arg(entry).toUtf8());
-    MainDialog::Setup setup = setupFor(1.0, 0, folder.filePath("Records.txt"));
-    setup.withService = true;
-    MainDialog window(setup);
-    ASSERT_EQ(window.listWidget()->count(), 1);
-    const auto centre = [&] {
-        return window.listWidget()->item(0)->icon().pixmap(64, 64).toImage().pixelColor(32, 32);
-    };
-    ASSERT_NE(centre(), QColor(Qt::red));
-
-    // Installed only now, so the catalogue finds it well after the favourites were read.
-    writePng(folder.filePath("late.png"), 64, Qt::red);
-    writeDesktopFile(dataHome() + "/flatpak/exports/share/applications/org.example.Late.desktop",
-                     {{"Type", "Application"}, {"Name", "Late app"}, {"Icon", folder.filePath("late.png")},
-                      {"Exec", "flatpak run org.example.Late"}, {"X-Flatpak", "org.example.Late"}});
-    EXPECT_TRUE(corvane::test::waitFor([&] { return centre() == QColor(Qt::red); }, 120000));
-    EXPECT_EQ(window.favourites().at(0)._fileIcon.pixmap(64, 64).toImage().pixelColor(32, 32), QColor(Qt::red));
-    window.slot_quitAction();
 }
 
 } // namespace

@@ -102,3 +102,8 @@ void RemoteOpener::slot_openWindowsApp(QString fileName)
         emit openingsFinished(fileName);
     });
 }
+
+void RemoteOpener::setWindow(QWidget* window)
+{
+    _window = window;
+}

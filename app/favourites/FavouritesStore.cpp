@@ -35,6 +35,16 @@ FavouritesStore::FavouritesStore(QListWidget* list, QString recordsPath, double 
 {
 }
 
+void FavouritesStore::attachList(QListWidget* list)
+{
+    _list = list;
+    if (!_list)
+        return;
+    _list->clear();
+    for (const FavouriteInfo& favourite : qAsConst(_favourites))
+        _list->addItem(createListItem(favourite));
+}
+
 QString FavouritesStore::defaultRecordsPath()
 {
     const QString folder = g_pubCom.dataFolderPath();

@@ -1,0 +1,177 @@
+#include "AssistantRun.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QPixmap>
+#include <QThread>
+
+#include "DropIntake.h"
+#include "FavouriteHints.h"
+#include "FavouriteIcons.h"
+#include "FavouritesCheck.h"
+#include "FavouritesStore.h"
+#include "FavouritesUpload.h"
+#include "FontScaleRatio.h"
+#include "Logging.h"
+#include "PUBComClass.h"
+#include "RemoteOpener.h"
+#include "SerialLink.h"
+#include "SerialMacIntake.h"
+#include "Settings.h"
+#include "ZentorAssistantService.h"
+
+AssistantRun::AssistantRun()
+    : AssistantRun([] {
+        Setup setup;
+        setup.scale = FontScaleRatio::instance()->value();
+        return setup;
+    }())
+{
+}
+
+AssistantRun::AssistantRun(Setup setup, QObject* parent)
+    : QObject(parent)
+    , m_setup(std::move(setup))
+{
+    m_store = std::make_unique<FavouritesStore>(nullptr, m_setup.recordsPath, m_setup.scale);
+    m_store->setProblemHandler([this](FavouritesStore::Problem problem, const QString& detail) {
+        if (problem == FavouritesStore::Problem::Unreadable)
+            FavouriteHints::showOnce(FavouriteHints::Once::RecordsUnreadable, m_window,
+                                     FavouriteHints::recordsUnreadableText(detail));
+        else
+            FavouriteHints::showOnce(FavouriteHints::Once::RecordsNotSaved, m_window,
+                                     FavouriteHints::recordsNotSavedText(detail));
+    });
+    m_display = m_setup.withService ? serviceDisplay() : m_setup.display;
+    m_upload = std::make_unique<FavouritesUpload>(*m_store, m_display, nullptr);
+    m_opener = std::make_unique<RemoteOpener>(*m_store, nullptr);
+    m_drop = std::make_unique<DropIntake>(*m_store, *m_upload);
+    setUpSerialLink();
+    connectHub();
+    createService();
+
+    m_store->ReadRecords([this](const FavouriteInfo& favourite) {
+        return FavouriteIcons::recordIcon(favourite, [this](const QString& name) { return m_display.packagedIcon(name); });
+    });
+    // Nothing is connected yet: this only logs what would be sent.
+    m_upload->sendallapptoAndroidM40();
+}
+
+AssistantRun::~AssistantRun()
+{
+    m_serial.reset();
+    if (m_store->size() > 0) {
+        m_store->WriteRecords();
+        clearFavourites();
+    }
+    // The helpers hold the store by reference, so they go before it.
+    m_drop.reset();
+    m_check.reset();
+    m_opener.reset();
+    m_upload.reset();
+    if (m_service && g_hostFinderNew == &m_service->hostFinder())
+        g_hostFinderNew = nullptr;
+    m_service.reset();
+}
+
+void AssistantRun::setWindow(QWidget* window)
+{
+    m_window = window;
+    m_upload->setWindow(window);
+    m_opener->setWindow(window);
+}
+
+void AssistantRun::createService()
+{
+    if (!m_setup.withService)
+        return;
+    m_service = std::make_unique<ZentorAssistantService>();
+    qDebug() << "(V60E4) g_hostFinderNew=" << static_cast<void*>(g_hostFinderNew);
+    g_hostFinderNew = &m_service->hostFinder();
+    qDebug() << "(V60E4) g_hostFinderNew=" << static_cast<void*>(g_hostFinderNew);
+    m_service->hostFinder().startBroadcast();
+    // The Start-menu scan runs in the background, so the favourites read at start may have
+    // asked for packaged apps it had not found yet.
+    m_service->itemManager().setItemsAddedCallback(
+        [this] { QMetaObject::invokeMethod(this, &AssistantRun::refreshPackagedIcons, Qt::QueuedConnection); });
+}
+
+void AssistantRun::refreshPackagedIcons()
+{
+    for (int i = 0; i < m_store->size(); ++i) {
+        const FavouriteInfo& favourite = m_store->at(i);
+        if (favourite._fileTarget != QLatin1String("uwp"))
+            continue;
+        QPixmap picture;
+        if (picture.loadFromData(m_display.packagedIcon(favourite._fileName)))
+            m_store->setIcon(i, QIcon(picture));
+    }
+}
+
+DisplayItems AssistantRun::serviceDisplay()
+{
+    // The favourites are built before the service, so these reach it when they are called.
+    DisplayItems display;
+    display.onStartMenuItemsAdd = [this](const StartMenuItemList& items) {
+        return m_service ? m_service->onStartMenuItemsAdd(items) : -1;
+    };
+    display.onStartMenuItemsRemoved = [this](const StartMenuItemList& items) {
+        return m_service ? m_service->onStartMenuItemsRemoved(items) : -1;
+    };
+    display.findUWPMenuItems = [this](const QString& name) {
+        return m_service ? m_service->findUWPMenuItems(name) : StartMenuItemPtr();
+    };
+    display.Getuwpicon = [this](const QString& name) {
+        return m_service ? m_service->Getuwpicon(name) : QByteArray();
+    };
+    return display;
+}
+
+void AssistantRun::clearFavourites()
+{
+    for (int i = m_store->size() - 1; i >= 0; --i)
+        m_store->removeAt(i);
+}
+
+void AssistantRun::setUpSerialLink()
+{
+    if (!m_setup.withSerialLink)
+        return;
+    // The board's answers go to discovery once the assistant service exists.
+    m_serial = std::make_unique<SerialLink>(Settings::instance().serialPort(), hostFinderFeed());
+    connect(m_serial.get(), &SerialLink::signal_serialFault, this, [this](const QString&, const QString& reason) {
+        FavouriteHints::showOnce(FavouriteHints::Once::SerialPort, m_window, FavouriteHints::serialPortText(reason));
+    });
+}
+
+void AssistantRun::connectHub()
+{
+    m_check = std::make_unique<FavouritesCheck>(
+        *m_store, [this](const FavouriteInfo& favourite) { return m_upload->removeFavourite(favourite); });
+    connect(&g_pubCom, SIGNAL(signal_openWindowsApp(QString)), m_opener.get(), SLOT(slot_openWindowsApp(QString)));
+    connect(&g_pubCom, SIGNAL(signal_TcpconnectSendallapp()), m_upload.get(), SLOT(slot_TcpconnectSendallapp()));
+    connect(&g_pubCom, SIGNAL(signal_TimerCheckdeleteapp()), m_check.get(), SLOT(slot_TimerCheckdeleteapp()));
+    connect(&g_pubCom, SIGNAL(signal_Timerstop()), m_check.get(), SLOT(slot_Timerstop()));
+    connect(&g_pubCom, SIGNAL(SignalFileNameTooLong()), m_upload.get(), SLOT(slot_fileNameTooLong()));
+}
+
+void AssistantRun::saveFavourites()
+{
+    if (m_store->size() > 0)
+        m_store->WriteRecords();
+}
+
+void AssistantRun::quit()
+{
+    qDebug() << "quit signal";
+    m_store->WriteRecords();
+    clearFavourites();
+    logPrintf("MainDialog::slot_quitAction", 6, "quit signal");
+    emit quitting();
+    if (m_serial)
+        m_serial->stop();
+    // Closing the last window ends the loop only while the application quits with it; a run
+    // without a window ends it here. With no loop running there is nothing to end.
+    if ((!QApplication::quitOnLastWindowClosed() || !m_window) && QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::quit();
+}

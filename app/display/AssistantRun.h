@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <memory>
+
+#include "DisplayItems.h"
+
+class DropIntake;
+class FavouritesCheck;
+class FavouritesStore;
+class FavouritesUpload;
+class QWidget;
+class RemoteOpener;
+class SerialLink;
+class ZentorAssistantService;
+
+// Everything that lives for the whole run, without a window: the assistant service with
+// discovery and the link, the serial link, the favourites with their upload, existence check,
+// drop intake and remote opening, and the hub's wiring between them. Windows are views over it;
+// it runs the same whether or not one exists. GUI thread only.
+class AssistantRun : public QObject {
+    Q_OBJECT
+public:
+    struct Setup {
+        QString recordsPath;     // empty: Records.txt in the data folder
+        double scale = 1.0;      // text scaling value: the favourites' list item size
+        DisplayItems display;    // what tests use instead of the service
+        bool withService = true; // the assistant service with discovery and the link
+        bool withSerialLink = true;
+    };
+
+    AssistantRun();
+    explicit AssistantRun(Setup setup, QObject* parent = nullptr);
+    ~AssistantRun() override;
+
+    FavouritesStore& favourites() const { return *m_store; }
+    FavouritesUpload& upload() const { return *m_upload; }
+    FavouritesCheck& check() const { return *m_check; }
+    RemoteOpener& remoteOpener() const { return *m_opener; }
+    DropIntake& dropIntake() const { return *m_drop; }
+    // Null without the serial link or without the service.
+    SerialLink* serialLink() const { return m_serial.get(); }
+    ZentorAssistantService* service() const { return m_service.get(); }
+    const DisplayItems& display() const { return m_display; }
+
+    // The window hints, progress and the display's "show yourself" appear over; may be null.
+    void setWindow(QWidget* window);
+    QWidget* window() const { return m_window; }
+
+    // Saves the favourites unless the list is empty (hiding the window does this).
+    void saveFavourites();
+
+public slots:
+    // The one way the run ends (Exit, and a window closed without a notification area): the
+    // favourites saved and withdrawn from the list, the serial link stopped, the event loop ended.
+    void quit();
+    // Packaged favourites take the catalogue's picture once its background scan has found them.
+    void refreshPackagedIcons();
+
+signals:
+    // quit() has saved the favourites; the views close now.
+    void quitting();
+
+private:
+    void setUpSerialLink();
+    void connectHub();
+    void createService();
+    void clearFavourites();
+    DisplayItems serviceDisplay();
+
+    Setup m_setup;
+    QPointer<QWidget> m_window;
+    std::unique_ptr<FavouritesStore> m_store;
+    DisplayItems m_display;
+    std::unique_ptr<FavouritesUpload> m_upload;
+    std::unique_ptr<RemoteOpener> m_opener;
+    std::unique_ptr<FavouritesCheck> m_check;
+    std::unique_ptr<DropIntake> m_drop;
+    std::unique_ptr<SerialLink> m_serial;
+    std::unique_ptr<ZentorAssistantService> m_service;
+};
