@@ -23,10 +23,21 @@ struct IconImage {
 // shell work, safe on any thread.
 IconImage iconForPath(const std::string& path, int size);
 
-// The first large icon of a program or an icon file (a picture file stands for itself).
+// The first icon of a program or an icon file at the largest size it offers up to 256 x 256
+// pixels (a picture file stands for itself).
 IconImage iconForProgram(const std::string& path);
 
-// The icon a shortcut names (Shortcut::iconSource, shortcut.h), at its largest.
+// The icon a shortcut names (Shortcut::iconSource, shortcut.h), at its largest (up to 256 x 256).
 IconImage iconForSource(const std::string& iconSource);
+
+// What iconForPath(path, size) draws its picture from, beyond the path itself, so that a store
+// of drawn icons can tell when to draw one again: the file the picture comes from (an icon file,
+// or a shortcut's target program or the file its icon names), and the name of the icon theme
+// where icons are looked up in one. Either is empty where there is none.
+struct IconSource {
+    std::string file;
+    std::string theme;
+};
+IconSource iconSourceForPath(const std::string& path, int size);
 
 } // namespace platform

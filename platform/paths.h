@@ -25,4 +25,8 @@ std::string runtimeFolder();
 // $XDG_CONFIG_HOME, else $HOME/.config.
 std::string configFolder();
 
+// Per-user cache root, for files the program can make again: $XDG_CACHE_HOME, else $HOME/.cache
+// (the local, non-roaming application data folder's place).
+std::string cacheFolder();
+
 } // namespace platform

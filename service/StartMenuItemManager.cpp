@@ -35,13 +35,15 @@ struct StartMenuItemManager::IconJob {
 };
 
 StartMenuItemManager::StartMenuItemManager()
-    : packaged_()
+    : iconCache_(CatalogIconCache::defaultFilePath())
+    , packaged_()
     , shortcuts_()
 {
 }
 
-StartMenuItemManager::StartMenuItemManager(ShortcutCatalog shortcuts, PackagedCatalog packaged)
-    : packaged_(std::move(packaged))
+StartMenuItemManager::StartMenuItemManager(ShortcutCatalog shortcuts, PackagedCatalog packaged, QString iconCacheFile)
+    : iconCache_(std::move(iconCacheFile))
+    , packaged_(std::move(packaged))
     , shortcuts_(std::move(shortcuts))
 {
 }
@@ -58,18 +60,29 @@ void StartMenuItemManager::start()
     auto added = [this](const std::vector<AppInfoPtr>& apps) { onAppsAdded(apps); };
     auto removed = [this](const std::vector<AppInfoPtr>& apps) { onAppsRemoved(apps); };
     packaged_.setChangedCb(added, removed);
-    packaged_.detectUWPListStart();
     shortcuts_.setChangedCb(added, removed);
     scanThread_ = std::thread([this] {
         try {
+            // Both catalogues look their icons up in the cache, so it is read before either starts.
+            iconCache_.load();
+            if (!stopping_)
+                packaged_.detectUWPListStart();
             shortcuts_.detectAppStart();
         } catch (const std::exception& e) {
             qWarning() << "StartMenuItemManager: the Start-menu scan failed:" << e.what();
         } catch (...) {
             qWarning() << "StartMenuItemManager: the Start-menu scan failed";
         }
+        {
+            std::lock_guard guard(scanLock_);
+            initialScanDone_ = true;
+            scanDone_.notify_all();
+        }
+        // After the scan is reported: writing the file is no part of getting ready.
+        if (!stopping_)
+            saveIconCache();
         std::lock_guard guard(scanLock_);
-        initialScanDone_ = true;
+        iconCacheSaved_ = true;
         scanDone_.notify_all();
     });
 }
@@ -77,9 +90,10 @@ void StartMenuItemManager::start()
 void StartMenuItemManager::stop()
 {
     stopping_ = true;
-    packaged_.detectUWPListStop();
+    // The scan thread starts the packaged catalogue's watcher, so it ends first.
     if (scanThread_.joinable())
         scanThread_.join();
+    packaged_.detectUWPListStop();
     shortcuts_.detectAppStop();
 }
 
@@ -87,6 +101,26 @@ bool StartMenuItemManager::waitForInitialScan(std::chrono::milliseconds timeout)
 {
     std::unique_lock guard(scanLock_);
     return scanDone_.wait_for(guard, timeout, [this] { return initialScanDone_; });
+}
+
+bool StartMenuItemManager::waitForIconCacheSaved(std::chrono::milliseconds timeout) const
+{
+    std::unique_lock guard(scanLock_);
+    return scanDone_.wait_for(guard, timeout, [this] { return iconCacheSaved_; });
+}
+
+bool StartMenuItemManager::initialScanDone() const
+{
+    std::lock_guard guard(scanLock_);
+    return initialScanDone_;
+}
+
+void StartMenuItemManager::saveIconCache()
+{
+    // Before the first scan has gone through, the icons of entries it has not reached yet would
+    // be missing from the file.
+    if (!stopping_ && initialScanDone())
+        iconCache_.save();
 }
 
 AppInfoSet StartMenuItemManager::childrenOf(const AppInfoPtr& app) const
@@ -136,6 +170,7 @@ void StartMenuItemManager::onAppsAdded(const std::vector<AppInfoPtr>& apps)
         qDebug().noquote() << QStringLiteral("                }");
     if (jobs.empty())
         return;
+    saveIconCache();
     std::function<void()> itemsAdded;
     {
         std::lock_guard guard(lock_);
@@ -157,7 +192,13 @@ void StartMenuItemManager::renderIcons(std::vector<IconJob>& jobs)
         if (stopping_)
             return;
         try {
-            finishIcon(jobs[i], IconSnapshot::pngFromAppInfo(*jobs[i].app, kIconSize, kIconSize));
+            const AppInfo& app = *jobs[i].app;
+            // The key is taken before drawing: a file that changes meanwhile is drawn again next time.
+            const CatalogIconKey key = catalogIconKey(app, kIconSize, kIconSize);
+            const std::optional<QByteArray> kept = iconCache_.find(key);
+            const QByteArray icon = kept ? *kept : IconSnapshot::pngFromAppInfo(app, kIconSize, kIconSize);
+            iconCache_.keep(key, icon);
+            finishIcon(jobs[i], icon);
         } catch (const std::exception& e) {
             qWarning() << "StartMenuItemManager: rendering the icon of" << jobs[i].app->description << "failed:" << e.what();
         }
@@ -184,6 +225,20 @@ void StartMenuItemManager::finishIcon(const IconJob& job, const QByteArray& icon
 }
 
 void StartMenuItemManager::onAppsRemoved(const std::vector<AppInfoPtr>& apps)
+{
+    for (const auto& app : apps) {
+        if (!app)
+            continue;
+        iconCache_.drop(catalogIconPath(*app));
+        if (app->isDir)
+            for (const auto& child : childrenOf(app))
+                iconCache_.drop(catalogIconPath(*child));
+    }
+    removeItems(apps);
+    saveIconCache();
+}
+
+void StartMenuItemManager::removeItems(const std::vector<AppInfoPtr>& apps)
 {
     std::lock_guard guard(lock_);
     for (const auto& app : apps) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CatalogIconCache.h"
 #include "PackagedCatalog.h"
 #include "ShortcutCatalog.h"
 #include "StartMenuItem.h"
@@ -12,23 +13,30 @@
 #include <vector>
 
 // The Start-menu programs of both catalogues as items with 256 x 256 icons, kept free of
-// duplicates; its one outside use is finding a single item by display name.
+// duplicates; its one outside use is finding a single item by display name. The icons drawn are
+// kept in a cache file between runs (CatalogIconCache), so an unchanged Start menu is complete
+// again at once.
 class StartMenuItemManager {
 public:
+    // The machine's Start menu, with the user's icon cache.
     StartMenuItemManager();
-    StartMenuItemManager(ShortcutCatalog shortcuts, PackagedCatalog packaged);
+    // iconCacheFile: where the drawn icons are kept between runs; empty keeps none.
+    StartMenuItemManager(ShortcutCatalog shortcuts, PackagedCatalog packaged, QString iconCacheFile = {});
     ~StartMenuItemManager();
     StartMenuItemManager(const StartMenuItemManager&) = delete;
     StartMenuItemManager& operator=(const StartMenuItemManager&) = delete;
 
     // Connects both catalogues to onAppsAdded/onAppsRemoved and starts watching them. Returns at
-    // once: the first scan and its icon rendering run in the background (on every core), and
-    // lookups meanwhile find what is there so far.
+    // once: the cache file is read, and the first scan and its icon rendering (of what the cache
+    // does not hold) run in the background (on every core); lookups meanwhile find what is there
+    // so far.
     void start();
     // Stops the watchers (also done by the destructor); started work is abandoned.
     void stop();
     // Waits until the shortcut catalogue's first scan has gone through onAppsAdded.
     bool waitForInitialScan(std::chrono::milliseconds timeout) const;
+    // Waits until the icon cache file has been brought up to date after the first scan.
+    bool waitForIconCacheSaved(std::chrono::milliseconds timeout) const;
 
     // Called on a catalogue's thread each time added programs have their icons (so lookups
     // find them now); set it before start() or expect to miss earlier batches.
@@ -51,6 +59,10 @@ private:
     void renderIcons(std::vector<IconJob>& jobs);
     void finishIcon(const IconJob& job, const QByteArray& icon);
     AppInfoSet childrenOf(const AppInfoPtr& app) const;
+    // Brings the cache file up to date, once the first scan has used or replaced what it held.
+    void saveIconCache();
+    bool initialScanDone() const;
+    void removeItems(const std::vector<AppInfoPtr>& apps);
 
     mutable std::mutex lock_;
     StartMenuItemSet items_;
@@ -61,7 +73,10 @@ private:
     mutable std::mutex scanLock_;
     mutable std::condition_variable scanDone_;
     bool initialScanDone_ = false;
+    bool iconCacheSaved_ = false;
     std::thread scanThread_;
+
+    CatalogIconCache iconCache_;
 
     PackagedCatalog packaged_;
     ShortcutCatalog shortcuts_;

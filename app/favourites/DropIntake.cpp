@@ -9,6 +9,7 @@
 
 #include "FavouriteHints.h"
 #include "FavouriteIcons.h"
+#include "FavouriteItem.h"
 #include "FavouriteShortcut.h"
 #include "FavouritesStore.h"
 #include "FavouritesUpload.h"
@@ -168,6 +169,8 @@ void DropIntake::addDropped(const QString& path)
         logPrintf(kTag, 6, empty ? "link count 0 M40 add app name:(%s)" : "lnk  M40 add app name:(%s)",
                   name.constData());
 
+    // Encoded once, for the send and for the store alike.
+    favourite._iconPng = iconToPng(favourite._fileIcon);
     const int r = _upload.sendSingleAppInfoToAndroidM40(QFileInfo(path), favourite);
     if (static_cast<unsigned>(r) <= 1)
         _store.append(favourite);

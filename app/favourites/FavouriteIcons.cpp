@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QPainter>
 
+#include <algorithm>
+
+#include "FavouriteItem.h"
 #include "FavouriteShortcut.h"
 #include "IconPixels.h"
 #include "icons.h"
@@ -32,9 +35,15 @@ QPixmap fileIconPixmap(const QString& path)
     const platform::IconImage found = platform::iconForProgram(QFile::encodeName(path).toStdString());
     if (!found.empty()) {
         const QIcon icon = toIcon(found);
-        const QList<QSize> sizes = icon.availableSizes();
-        // Scalable pictures offer no size: draw them at a large one.
-        const QPixmap pixmap = sizes.isEmpty() ? icon.pixmap(256, 256) : icon.pixmap(sizes.last());
+        // Scalable pictures offer no size: they are drawn at the largest size the display gets.
+        int side = kLargestIconSide;
+        if (const QList<QSize> sizes = icon.availableSizes(); !sizes.isEmpty()) {
+            side = 0;
+            for (const QSize& size : sizes)
+                side = std::max(side, size.width());
+            side = std::min(side, kLargestIconSide);
+        }
+        const QPixmap pixmap = icon.pixmap(icon.actualSize(QSize(side, side)));
         if (!pixmap.isNull())
             return pixmap;
     }

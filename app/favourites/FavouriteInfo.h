@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QIcon>
 #include <QString>
 
@@ -8,5 +9,9 @@ struct FavouriteInfo {
     QString _fileName;   // shown under the icon and sent to the display
     QString _filePath;   // the dropped item; list tool tip and duplicate key
     QString _fileTarget; // "dir", "uwp", or the program the shortcut runs
+    // The picture: as made, at any size; once held by the store, only at the size the list shows.
     QIcon _fileIcon;
+    // The picture the display receives: PNG at the largest width the icon offers, up to 256
+    // pixels (iconToPng). Kept compressed, so a list of large icons stays small in memory.
+    QByteArray _iconPng;
 };

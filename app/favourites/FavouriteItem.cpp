@@ -52,16 +52,22 @@ QByteArray iconToPng(const QIcon& icon)
 {
     if (icon.isNull())
         return {};
+    // A scalable picture offers no size of its own: it is drawn at the largest size.
+    int w = kLargestIconSide;
     const QList<QSize> sizes = icon.availableSizes(QIcon::Normal, QIcon::Off);
-    if (sizes.isEmpty()) {
-        // A scalable picture offers no size of its own: it is drawn at the size of the
-        // catalogue's icons, so the display still gets a PNG.
-        constexpr int kScalableSide = 256;
-        return encodePng(icon.pixmap(kScalableSide, kScalableSide, QIcon::Normal, QIcon::Off));
+    if (!sizes.isEmpty()) {
+        w = sizes.first().width();
+        for (const QSize& s : sizes)
+            w = std::max(w, s.width());
+        w = std::min(w, kLargestIconSide);
     }
-    int w = sizes.first().width();
-    for (const QSize& s : sizes)
-        w = std::max(w, s.width());
     const QSize actual = icon.actualSize(QSize(w, w), QIcon::Normal, QIcon::Off);
-    return encodePng(icon.pixmap(actual, QIcon::Normal, QIcon::Off));
+    QPixmap pixmap = icon.pixmap(actual, QIcon::Normal, QIcon::Off);
+    // On a high-density screen the toolkit draws more pixels than asked; the display gets no more
+    // than the largest size.
+    if (pixmap.width() > kLargestIconSide || pixmap.height() > kLargestIconSide) {
+        pixmap = pixmap.scaled(kLargestIconSide, kLargestIconSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        pixmap.setDevicePixelRatio(1);
+    }
+    return encodePng(pixmap);
 }

@@ -17,6 +17,10 @@ StartMenuItemPtr favouriteItem(const FavouriteInfo& favourite);
 // The item that withdraws a favourite: packaged apps go by the favourite's name.
 StartMenuItemPtr removalItem(const FavouriteInfo& favourite);
 
-// PNG (quality 20) of the icon at the largest width it offers, a scalable one at 256 x 256;
-// empty for a null icon.
+// The widest a favourite's icon goes to the display: larger pictures are drawn at this size,
+// which keeps each one's PNG and the memory of a long list bounded.
+constexpr int kLargestIconSide = 256;
+
+// PNG (quality 20) of the icon at the largest width it offers up to kLargestIconSide (a scalable
+// one at that size); empty for a null icon.
 QByteArray iconToPng(const QIcon& icon);

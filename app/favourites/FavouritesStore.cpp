@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "FavouriteItem.h"
 #include "Logging.h"
 #include "PUBComClass.h"
 #include "RecordLine.h"
@@ -207,16 +208,24 @@ QListWidgetItem* FavouritesStore::createListItem(const FavouriteInfo& favourite)
     return item;
 }
 
+void FavouritesStore::holdIcon(FavouriteInfo& favourite) const
+{
+    if (favourite._iconPng.isEmpty())
+        favourite._iconPng = iconToPng(favourite._fileIcon);
+    // A program's icon file may be drawn at 256 pixels or more; the list never shows more than
+    // its item size, and a long list of large pictures would fill the memory. The display's
+    // large picture stays as its compressed PNG.
+    if (!favourite._fileIcon.isNull()) {
+        const QPixmap pixmap = favourite._fileIcon.pixmap(QSize(iconSide(), iconSide()));
+        if (!pixmap.isNull())
+            favourite._fileIcon = QIcon(pixmap);
+    }
+}
+
 void FavouritesStore::append(const FavouriteInfo& favourite, QListWidgetItem* item)
 {
     FavouriteInfo held = favourite;
-    // A program's icon file may be drawn at 256 pixels or more; the list never shows more
-    // than its item size, and thousands of large pictures would fill the memory.
-    if (!held._fileIcon.isNull()) {
-        const QPixmap pixmap = held._fileIcon.pixmap(QSize(iconSide(), iconSide()));
-        if (!pixmap.isNull())
-            held._fileIcon = QIcon(pixmap);
-    }
+    holdIcon(held);
     _favourites.append(held);
     if (!_list) {
         delete item;
@@ -231,9 +240,12 @@ void FavouritesStore::setIcon(int i, const QIcon& icon)
 {
     if (i < 0 || i >= _favourites.size())
         return;
-    _favourites[i]._fileIcon = icon;
+    FavouriteInfo& favourite = _favourites[i];
+    favourite._fileIcon = icon;
+    favourite._iconPng.clear();
+    holdIcon(favourite);
     if (_list && _list->item(i))
-        _list->item(i)->setIcon(icon);
+        _list->item(i)->setIcon(favourite._fileIcon);
 }
 
 void FavouritesStore::removeAt(int i)

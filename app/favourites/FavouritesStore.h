@@ -54,11 +54,12 @@ public:
     // The list row of a favourite: text, tool tip, icon, font and size as the window shows them.
     QListWidgetItem* createListItem(const FavouriteInfo& favourite) const;
     // Appends the favourite and its row (made by createListItem when item is null). The icon
-    // is held at the size the list shows.
+    // is held at the size the list shows, beside its PNG for the display (made here unless the
+    // favourite brings one).
     void append(const FavouriteInfo& favourite, QListWidgetItem* item = nullptr);
     // Removes entry i and its row.
     void removeAt(int i);
-    // Gives entry i and its row another icon.
+    // Gives entry i and its row another icon (held as append holds it).
     void setIcon(int i, const QIcon& icon);
 
     // Index of the first favourite with this path (the duplicate key) or name; -1 when none.
@@ -77,6 +78,7 @@ private:
     bool saveFailed(const QString& path, const QString& reason) const;
     bool keepBackup(const QString& path) const;
     int iconSide() const;
+    void holdIcon(FavouriteInfo& favourite) const;
 
     QPointer<QListWidget> _list;
     QString _recordsPath;

@@ -23,6 +23,13 @@ FavouritesUpload::FavouritesUpload(FavouritesStore& store, DisplayItems display,
 {
 }
 
+QByteArray FavouritesUpload::displayIcon(const FavouriteInfo& favourite)
+{
+    // Favourites held by the store, and new ones from the drop intake, bring their PNG; the
+    // shared bytes go out as they are, never encoded again.
+    return favourite._iconPng.isEmpty() ? iconToPng(favourite._fileIcon) : favourite._iconPng;
+}
+
 bool FavouritesUpload::hasFavourites() const
 {
     const QListWidget* list = _store.listWidget();
@@ -55,7 +62,7 @@ StartMenuItemList FavouritesUpload::collectItems(const char* tag, const char* lo
         }
         // Built only when it is what goes out: a packaged app found above needs no icon of ours.
         StartMenuItemPtr item = favouriteItem(favourite);
-        item->icon = _icons.png(favourite);
+        item->icon = displayIcon(favourite);
         items.push_back(item);
     }
     return items;
@@ -139,7 +146,7 @@ int FavouritesUpload::sendSingleAppInfoToAndroidM40(const QFileInfo&, const Favo
         return kNameTooLong;
     }
     if (list.front() == own)
-        own->icon = _icons.png(favourite);
+        own->icon = displayIcon(favourite);
 
     const int r = _display.add(list);
     qDebug() << "r=" << r;

@@ -7,7 +7,6 @@
 
 #include "DisplayItems.h"
 #include "FavouriteInfo.h"
-#include "IconPngCache.h"
 
 class FavouritesStore;
 #include <QWidget>
@@ -64,12 +63,12 @@ public slots:
 private:
     void showProgress();
     bool hasFavourites() const;
+    static QByteArray displayIcon(const FavouriteInfo& favourite);
 
     FavouritesStore& _store;
     DisplayItems _display;
     QPointer<QWidget> _window;
     std::function<void(bool)> _trashLook;
     StartMenuItemPtr _lastPackagedLookup;
-    IconPngCache _icons;
     bool _waitForProgress = true;
 };

@@ -1,17 +1,22 @@
-// Start menu of 500 .desktop entries in 30 folders with the machine's own theme icons:
-// the first scan with 256 x 256 PNG rendering of every entry, one idle poll of the watchers,
-// and the memory the catalogue holds.
+// Start menu of 500 .desktop entries in 30 folders with the machine's own theme icons: the
+// first start (every icon drawn at 256 x 256 and the icon cache file written), the same without
+// any cache file (every start before the cache), the start with the cache file of an unchanged
+// Start menu, one idle poll of the watchers, and the memory the catalogue holds. Each start runs
+// to a complete catalogue (the first scan through with every icon).
 
 #include "StartMenuItemManager.h"
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <malloc.h>
 
 using namespace std::chrono_literals;
@@ -44,6 +49,7 @@ struct StartMenuFixture {
     QString user = dir.filePath("user/applications");
     QString system = dir.filePath("system/applications");
     QString exports = dir.filePath("exports");
+    QString iconCache = dir.filePath("cache/start-menu-icons.cache");
 
     StartMenuFixture()
     {
@@ -63,9 +69,10 @@ struct StartMenuFixture {
         QDir().mkpath(system);
         QDir().mkpath(exports);
     }
-    std::unique_ptr<StartMenuItemManager> manager() const
+    std::unique_ptr<StartMenuItemManager> manager(bool withCache = true) const
     {
-        return std::make_unique<StartMenuItemManager>(ShortcutCatalog({user, system}), PackagedCatalog({exports}));
+        return std::make_unique<StartMenuItemManager>(ShortcutCatalog({user, system}), PackagedCatalog({exports}),
+                                                      withCache ? iconCache : QString());
     }
 };
 
@@ -83,22 +90,68 @@ std::size_t itemCount(const StartMenuItemManager& manager)
     return count;
 }
 
-void BM_InitialScanAndIconRendering(benchmark::State& state)
+enum class Start { WithoutCache, First, Cached };
+
+// Median milliseconds to a complete catalogue, per kind of start, for the summary.
+double g_medianMs[3] = {-1, -1, -1};
+
+double median(std::vector<double> values)
 {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? -1 : values[values.size() / 2];
+}
+
+void runStarts(benchmark::State& state, Start kind)
+{
+    const QString cache = fixture().iconCache;
+    if (kind == Start::Cached) {
+        // The cache file of an unchanged Start menu, as the run before this one left it.
+        QFile::remove(cache);
+        auto warm = fixture().manager();
+        warm->start();
+        warm->waitForIconCacheSaved(120s);
+    }
+    std::vector<double> times;
     std::size_t rendered = 0;
     for (auto _ : state) {
-        auto manager = fixture().manager();
+        state.PauseTiming();
+        if (kind != Start::Cached)
+            QFile::remove(cache);
+        QElapsedTimer clock;
+        state.ResumeTiming();
+        clock.start();
+        auto manager = fixture().manager(kind != Start::WithoutCache);
         manager->start();
         if (!manager->waitForInitialScan(120s))
             state.SkipWithError("the first scan did not finish");
-        rendered = itemCount(*manager);
+        times.push_back(clock.nsecsElapsed() / 1e6);
         state.PauseTiming();
+        rendered = itemCount(*manager);
+        manager->waitForIconCacheSaved(120s);
         manager.reset();
         state.ResumeTiming();
     }
     state.counters["entries_with_icons"] = double(rendered);
+    g_medianMs[int(kind)] = median(times);
 }
-BENCHMARK(BM_InitialScanAndIconRendering)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_StartWithoutIconCache(benchmark::State& state)
+{
+    runStarts(state, Start::WithoutCache);
+}
+BENCHMARK(BM_StartWithoutIconCache)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_FirstStartWritingTheIconCache(benchmark::State& state)
+{
+    runStarts(state, Start::First);
+}
+BENCHMARK(BM_FirstStartWritingTheIconCache)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_StartWithTheIconCache(benchmark::State& state)
+{
+    runStarts(state, Start::Cached);
+}
+BENCHMARK(BM_StartWithTheIconCache)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 void BM_IdlePollOfBothWatchers(benchmark::State& state)
 {
@@ -151,5 +204,15 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    const double without = g_medianMs[int(Start::WithoutCache)];
+    const double first = g_medianMs[int(Start::First)];
+    const double cached = g_medianMs[int(Start::Cached)];
+    if (first >= 0 && without >= 0)
+        std::printf("first start, %d entries: %.0f ms, without an icon cache %.0f ms, ratio %.2f "
+                    "(goal: at most 1.05, no slower)\n",
+                    kEntries, first, without, first / without);
+    if (cached >= 0)
+        std::printf("start with the icon cache, %d entries unchanged: %.0f ms (goal: at most 300 ms)\n", kEntries,
+                    cached);
     return 0;
 }

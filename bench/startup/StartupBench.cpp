@@ -1,10 +1,16 @@
 // Starts the real program offscreen with temporary folders and measures the time until its
 // window and tray icon are built (the "MainDialog Title:" line of the operation log), with an
-// empty Start menu and with 500 Start-menu entries, and its resident memory with 50 favourites.
-#include <QCoreApplication>
+// empty Start menu and with 500 Start-menu entries, and the time and resident memory with 200
+// favourites (programs with 256 px icons of their own) beside none.
+// Usage: startup_bench [program [reference-program]]; with a reference (an older build, say)
+// the favourites' figures of both are printed side by side.
+#include <QBuffer>
+#include <QGuiApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -27,6 +33,30 @@ void writeFile(const QString& path, const QByteArray& bytes)
 const char* const iconSvg =
     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\"><rect x=\"4\" y=\"4\" width=\"56\" "
     "height=\"56\" rx=\"12\" fill=\"#26a69a\"/><circle cx=\"32\" cy=\"32\" r=\"14\" fill=\"#ffffff\"/></svg>";
+
+// A 256 px program icon of its own for each favourite: a gradient square with a disc, so no two
+// encode alike.
+QByteArray programIcon(int i)
+{
+    QImage image(256, 256, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient gradient(0, 0, 256, 256);
+    gradient.setColorAt(0, QColor::fromHsv((i * 37) % 360, 200, 220));
+    gradient.setColorAt(1, QColor::fromHsv((i * 37 + 120) % 360, 160, 120));
+    painter.setBrush(gradient);
+    painter.setPen(Qt::NoPen);
+    painter.drawRoundedRect(QRectF(16, 16, 224, 224), 40, 40);
+    painter.setBrush(QColor(255, 255, 255, 200));
+    painter.drawEllipse(QPointF(128 + (i % 7) * 6 - 18, 128 - (i % 5) * 8 + 16), 50 + i % 30, 50 + i % 30);
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
 
 struct Run {
     double readyMs = -1;
@@ -60,9 +90,12 @@ public:
                           .toUtf8());
         QByteArray records;
         for (int i = 0; i < favourites; ++i) {
-            const QString folder = QString("%1/home/favourite-%2").arg(root).arg(i);
-            QDir().mkpath(folder);
-            records += QString("APP[%1]=favourite-%1#%2#dir#\n").arg(i).arg(folder).toUtf8();
+            const QString program = QString("%1/home/programs/favourite-%2").arg(root).arg(i);
+            writeFile(program, "#!/bin/sh\n");
+            QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
+            writeFile(QString("%1/home/.local/share/icons/hicolor/256x256/apps/favourite-%2.png").arg(root).arg(i),
+                      programIcon(i));
+            records += QString("APP[%1]=favourite-%1#%2#%2#\n").arg(i).arg(program).toUtf8();
         }
         m_log = root + "/home/.local/share/Corvane assistant/Settings/zrx_log.txt";
         writeFile(QFileInfo(m_log).absolutePath() + "/Records.txt", records);
@@ -119,9 +152,47 @@ double median(std::vector<double> values)
 
 } // namespace
 
+struct FavouritesFigures {
+    double emptyMs = -1;
+    double fullMs = -1;
+    long emptyRssKb = -1;
+    long fullRssKb = -1;
+};
+
+// Start time (median) and resident memory of a program with no favourites and with 200.
+FavouritesFigures measureFavourites(const QString& program, int rounds)
+{
+    FavouritesFigures figures;
+    for (int count : {0, 200}) {
+        Scenario scenario(0, count);
+        std::vector<double> times;
+        long rssKb = -1;
+        for (int i = 0; i < rounds; ++i) {
+            const Run run = scenario.start(program, i == 0);
+            times.push_back(run.readyMs);
+            if (i == 0)
+                rssKb = run.rssKb;
+        }
+        (count == 0 ? figures.emptyMs : figures.fullMs) = median(times);
+        (count == 0 ? figures.emptyRssKb : figures.fullRssKb) = rssKb;
+    }
+    return figures;
+}
+
+void printFavourites(const char* which, const FavouritesFigures& f)
+{
+    std::printf("%s: start to window and tray ready, no favourites: %.0f ms, 200 favourites: %.0f ms\n", which,
+                f.emptyMs, f.fullMs);
+    std::printf("%s: resident memory, no favourites: %.1f MiB, 200 favourites: %.1f MiB, %.1f MiB more "
+                "(goal: at most 60 MiB more)\n",
+                which, f.emptyRssKb / 1024.0, f.fullRssKb / 1024.0, (f.fullRssKb - f.emptyRssKb) / 1024.0);
+}
+
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     const QString program = argc > 1 ? QString::fromLocal8Bit(argv[1])
                                      : QCoreApplication::applicationDirPath() + "/../bin/assistant";
     const int rounds = 5;
@@ -137,8 +208,13 @@ int main(int argc, char* argv[])
                     results[s], rounds);
     }
     std::printf("ratio 500 entries / empty: %.2f (goal: at most 1.20)\n", results[1] / results[0]);
-    Scenario favourites(0, 50);
-    const Run run = favourites.start(program, true);
-    std::printf("resident memory after start with 50 favourites: %.1f MiB\n", run.rssKb / 1024.0);
+    const FavouritesFigures figures = measureFavourites(program, rounds);
+    printFavourites("this program", figures);
+    if (argc > 2) {
+        const FavouritesFigures reference = measureFavourites(QString::fromLocal8Bit(argv[2]), rounds);
+        printFavourites("reference", reference);
+        std::printf("start with 200 favourites, this program / reference: %.2f (goal: at most 1.00, no slower)\n",
+                    figures.fullMs / reference.fullMs);
+    }
     return 0;
 }

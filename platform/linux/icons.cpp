@@ -22,4 +22,12 @@ IconImage iconForSource(const std::string& iconSource)
     return {resolveIconName(iconSource)};
 }
 
+IconSource iconSourceForPath(const std::string& path, int size)
+{
+    // The theme is worked out once, for the lookup and the answer alike.
+    IconThemeContext context = defaultIconThemeContext();
+    context.theme = effectiveIconTheme(context);
+    return {iconFileForPath(path, size, context), context.theme};
+}
+
 } // namespace platform

@@ -80,4 +80,10 @@ std::string configFolder()
     return config.empty() ? home() + "/.config" : config;
 }
 
+std::string cacheFolder()
+{
+    std::string cache = env("XDG_CACHE_HOME");
+    return cache.empty() ? home() + "/.cache" : cache;
+}
+
 } // namespace platform

@@ -1,11 +1,14 @@
 #include "icons.h"
 
+#include "icon_directory.h"
 #include "icon_images.h"
+#include "shortcut.h"
 #include "wide.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <optional>
 
 #include <QImage>
 
@@ -48,6 +51,39 @@ IconImage pixelsOf(const QImage& image)
     return icon;
 }
 
+// The largest picture up to 256 pixels; the system's large icon where the file's icon directory
+// cannot be read (old program formats).
+QImage programIcon(const std::string& file, int index)
+{
+    constexpr int kLargestSide = 256;
+    QImage image = win::largestIcon(file, index, kLargestSide);
+    return image.isNull() ? win::extractedIcon(file, index) : image;
+}
+
+// A shortcut's icon is "file,index"; the index may be negative (a resource id). Empty file when
+// the text is not of that form.
+struct IconLocation {
+    std::string file;
+    int index = 0;
+};
+
+std::optional<IconLocation> iconLocation(const std::string& icon)
+{
+    IconLocation location{icon, 0};
+    if (const auto comma = icon.find_last_of(','); comma != std::string::npos) {
+        const std::string number = icon.substr(comma + 1);
+        if (!number.empty() && number.find_first_not_of("-0123456789") == std::string::npos) {
+            try {
+                location.index = std::stoi(number);
+                location.file = icon.substr(0, comma);
+            } catch (const std::exception&) {
+                return std::nullopt;
+            }
+        }
+    }
+    return location;
+}
+
 } // namespace
 
 IconImage iconForPath(const std::string& path, int size)
@@ -61,30 +97,33 @@ IconImage iconForProgram(const std::string& path)
         return {};
     if (isPictureFile(path))
         return {path};
-    return pixelsOf(win::extractedIcon(path, 0));
+    return pixelsOf(programIcon(path, 0));
 }
 
 IconImage iconForSource(const std::string& icon)
 {
-    // A shortcut's icon is "file,index"; the index may be negative (a resource id).
-    std::string file = icon;
-    int index = 0;
-    if (const auto comma = icon.find_last_of(','); comma != std::string::npos) {
-        const std::string number = icon.substr(comma + 1);
-        if (!number.empty() && number.find_first_not_of("-0123456789") == std::string::npos) {
-            try {
-                index = std::stoi(number);
-                file = icon.substr(0, comma);
-            } catch (const std::exception&) {
-                return {};
-            }
-        }
-    }
-    if (!isFile(file))
+    const std::optional<IconLocation> location = iconLocation(icon);
+    if (!location || !isFile(location->file))
         return {};
-    if (isPictureFile(file))
-        return {file};
-    return pixelsOf(win::extractedIcon(file, index));
+    if (isPictureFile(location->file))
+        return {location->file};
+    return pixelsOf(programIcon(location->file, location->index));
+}
+
+IconSource iconSourceForPath(const std::string& path, int)
+{
+    // The shell draws a shortcut with the icon it names, else with its target's; any other file
+    // or folder is drawn from itself and the system's own pictures.
+    if (!isShortcutFile(path))
+        return {};
+    const std::optional<Shortcut> shortcut = readShortcut(path);
+    if (!shortcut)
+        return {};
+    if (!shortcut->iconSource.empty()) {
+        if (const std::optional<IconLocation> location = iconLocation(shortcut->iconSource))
+            return {location->file, {}};
+    }
+    return {shortcut->target, {}};
 }
 
 } // namespace platform

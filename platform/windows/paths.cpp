@@ -67,4 +67,13 @@ std::string configFolder()
     return commonAppDataFolder();
 }
 
+// The user's local (non-roaming) application data: %LOCALAPPDATA% as the session sets it, else
+// the shell's answer. A cache stays on this machine and out of a roaming profile.
+std::string cacheFolder()
+{
+    if (std::string local = wide::environment(L"LOCALAPPDATA"); !local.empty())
+        return wide::forwardSlashes(local);
+    return shellFolder(CSIDL_LOCAL_APPDATA);
+}
+
 } // namespace platform

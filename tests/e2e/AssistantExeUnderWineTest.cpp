@@ -157,6 +157,9 @@ TEST_F(AssistantExeUnderWine, PublishesTheSeededFavouritesWithPngIcons)
                 testing::HasSubstr("\"Projects\", \"hello-e2e.exe\", \"vanishing.exe\", \"notepad.exe\""));
     for (const char* name : {"Projects", "hello-e2e.exe", "vanishing.exe", "notepad.exe"})
         EXPECT_EQ(d.linesStartingWith(QStringLiteral("published \"%1\" with PNG icon").arg(name)).size(), 1) << name;
+    // The program's icon holds pictures up to 256 pixels: the largest goes to the display.
+    EXPECT_EQ(d.linesStartingWith("published \"hello-e2e.exe\" with PNG icon 256x256").size(), 1)
+        << d.transcript().toStdString();
     EXPECT_TRUE(d.linesStartingWith("warning").isEmpty()) << d.linesStartingWith("warning").join('\n').toStdString();
 }
 

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -82,8 +83,13 @@ protected:
             QDir().mkpath(dataFolder());
             QFile::setPermissions(path("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
-            // A folder, a program that leaves a mark when it runs, and one that will vanish.
+            // A folder, a program that leaves a mark when it runs (with a 256 px icon of its own in
+            // the user's icon theme), and one that will vanish.
             writeFile(path("favourites/hello-e2e"), "#!/bin/sh\necho opened > '" + path("opened.mark").toUtf8() + "'\n", true);
+            QDir().mkpath(path("data/icons/hicolor/256x256/apps"));
+            QImage icon(256, 256, QImage::Format_ARGB32);
+            icon.fill(Qt::darkCyan);
+            ASSERT_TRUE(icon.save(path("data/icons/hicolor/256x256/apps/hello-e2e.png"), "PNG"));
             writeFile(path("favourites/vanishing"), "#!/bin/sh\nexit 0\n", true);
             // An installed Flatpak app whose theme gives a scalable (SVG) icon.
             const QString vectorEntry = path("data/flatpak/exports/share/applications/org.example.Vector.desktop");
@@ -140,6 +146,9 @@ TEST_F(AssistantWithDisplay, PublishesTheSeededFavouritesWithPngIcons)
                 testing::HasSubstr("\"Projects\", \"hello-e2e\", \"vanishing\", \"Vector app\""));
     for (const char* name : {"Projects", "hello-e2e", "vanishing", "Vector app"})
         EXPECT_EQ(d.linesStartingWith(QStringLiteral("published \"%1\" with PNG icon").arg(name)).size(), 1) << name;
+    // A favourite's icon goes at the largest size it offers, not at the size the list shows.
+    EXPECT_EQ(d.linesStartingWith("published \"hello-e2e\" with PNG icon 256x256").size(), 1)
+        << d.transcript().toStdString();
     EXPECT_TRUE(d.linesStartingWith("warning").isEmpty()) << d.linesStartingWith("warning").join('\n').toStdString();
 }
 

@@ -3,8 +3,10 @@
 #include "DesktopFixtures.h"
 #include "TestEnvironment.h"
 
+#include <QBuffer>
 #include <QTemporaryDir>
 #include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace corvane::test;
@@ -72,7 +74,32 @@ protected:
         return {};
     }
 
+    // A manager over this test's folders that keeps its icons in cacheFile, started and run
+    // through its first scan and the cache file's update.
+    std::unique_ptr<StartMenuItemManager> startWithCache()
+    {
+        auto manager = std::make_unique<StartMenuItemManager>(ShortcutCatalog({user, system}, 50ms),
+                                                              PackagedCatalog({exports}, 50ms), cacheFile);
+        manager->start();
+        EXPECT_TRUE(manager->waitForInitialScan(30s));
+        EXPECT_TRUE(manager->waitForIconCacheSaved(30s));
+        return manager;
+    }
+    static CatalogIconKey keyOf(const QString& path)
+    {
+        AppInfo app;
+        app.description = QFileInfo(path).canonicalFilePath();
+        return catalogIconKey(app, 256, 256);
+    }
+    QStringList cachedPaths() const
+    {
+        CatalogIconCache cache(cacheFile);
+        cache.load();
+        return cache.storedPaths();
+    }
+
     QTemporaryDir dir;
+    QString cacheFile = dir.filePath("cache/start-menu-icons.cache");
     QString user = dir.filePath("user/applications");
     QString system = dir.filePath("system/applications");
     QString exports = dir.filePath("exports/applications");
@@ -211,6 +238,127 @@ TEST_F(StartMenuItemManagerTest, StartFillsTheCatalogueInTheBackgroundAndFollows
     ASSERT_TRUE(QFile::remove(system + "/late.desktop"));
     ASSERT_TRUE(waitFor([&] { return !itemNamed(manager->items(), "Late", StartMenuItem::Classic); }));
     manager.reset();
+}
+
+TEST_F(StartMenuItemManagerTest, IconKeyFollowsTheEntryItsIconFileTheThemeAndTheSize)
+{
+    const QString entry = user + "/editor.desktop";
+    writeAppEntry(entry, "Editor", "fixture-app");
+    const CatalogIconKey first = keyOf(entry);
+    ASSERT_FALSE(first.path.isEmpty());
+    EXPECT_EQ(first.source, dataHome() + "/icons/hicolor/48x48/apps/fixture-app.png");
+    EXPECT_EQ(keyOf(entry), first) << "nothing changed";
+
+    const QString kdeglobals = qEnvironmentVariable("XDG_CONFIG_HOME") + "/kdeglobals";
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        std::function<void()> undo;
+    } const cases[] = {
+        {"the entry", [&] { writeAppEntry(entry, "Editor, renamed", "fixture-app"); },
+         [&] { writeAppEntry(entry, "Editor", "fixture-app"); }},
+        {"its icon file", [] { writePng(dataHome() + "/icons/hicolor/48x48/apps/fixture-app.png", 48, Qt::red); },
+         [] { installFixtureIconTheme(); }},
+        {"the desktop's icon theme",
+         [&] {
+             writeIconTheme(dataHome() + "/icons", "Other", {"48x48/apps"});
+             writeTextFile(kdeglobals, "[Icons]\nTheme=Other\n");
+         },
+         [&] { QFile::remove(kdeglobals); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        const CatalogIconKey before = keyOf(entry);
+        c.apply();
+        EXPECT_FALSE(keyOf(entry) == before);
+        c.undo();
+    }
+    AppInfo app;
+    app.description = entry;
+    EXPECT_FALSE(catalogIconKey(app, 128, 128) == catalogIconKey(app, 256, 256)) << "another size drawn";
+}
+
+TEST_F(StartMenuItemManagerTest, AnUnchangedStartMenuTakesItsIconsFromTheCacheFile)
+{
+    writeAppEntry(user + "/kept.desktop", "Kept");
+    writeAppEntry(user + "/edited.desktop", "Edited");
+    writeAppEntry(user + "/removed.desktop", "Removed");
+    writeAppEntry(user + "/Tools/saw.desktop", "Saw");
+    const QString ownIcon = dir.filePath("own.png");
+    writePng(ownIcon, 64, Qt::blue);
+    writeAppEntry(user + "/own-icon.desktop", "Own icon", ownIcon);
+    startWithCache().reset();
+    const QStringList firstRun = cachedPaths();
+    EXPECT_EQ(firstRun.size(), 5) << firstRun.join('\n').toStdString();
+
+    // Every icon of the file replaced by a marker, so an icon taken from it can be told from one
+    // drawn again.
+    QByteArray marker;
+    {
+        QBuffer buffer(&marker);
+        buffer.open(QIODevice::WriteOnly);
+        QImage(5, 5, QImage::Format_ARGB32).save(&buffer, "PNG");
+        CatalogIconCache cache(cacheFile);
+        ASSERT_TRUE(cache.load());
+        for (const char* name : {"kept.desktop", "edited.desktop", "removed.desktop", "Tools/saw.desktop", "own-icon.desktop"})
+            cache.keep(keyOf(user + '/' + name), marker);
+        ASSERT_TRUE(cache.save());
+    }
+    writeAppEntry(user + "/edited.desktop", "Edited again");
+    ASSERT_TRUE(QFile::remove(user + "/removed.desktop"));
+    writeAppEntry(user + "/added.desktop", "Added");
+    writePng(ownIcon, 32, Qt::green);
+
+    auto manager = startWithCache();
+    const StartMenuItemSet items = manager->items();
+    const auto iconOf = [&](const QString& name) {
+        const auto item = itemNamed(items, name, StartMenuItem::Classic);
+        return item ? item->icon : QByteArray("no such item");
+    };
+    EXPECT_EQ(iconOf("Kept"), marker);
+    const auto tools = itemNamed(items, "Tools", StartMenuItem::Group);
+    ASSERT_TRUE(tools);
+    ASSERT_EQ(tools->children.size(), 1u);
+    EXPECT_EQ((*tools->children.begin())->icon, marker) << "a folder's shortcut, unchanged";
+    for (const char* drawn : {"Edited again", "Added", "Own icon"}) {
+        SCOPED_TRACE(drawn);
+        EXPECT_EQ(decode(iconOf(drawn)).size(), QSize(256, 256));
+    }
+    EXPECT_FALSE(itemNamed(items, "Removed", StartMenuItem::Classic));
+    QStringList expected{user + "/added.desktop", user + "/edited.desktop", user + "/kept.desktop",
+                         user + "/own-icon.desktop", QFileInfo(user + "/Tools/saw.desktop").canonicalFilePath()};
+    expected.sort();
+    EXPECT_EQ(cachedPaths(), expected) << "the removed entry is dropped";
+
+    // Changes found while watching reach the file too.
+    writeAppEntry(user + "/late.desktop", "Late");
+    ASSERT_TRUE(QFile::remove(user + "/kept.desktop"));
+    EXPECT_TRUE(waitFor([&] {
+        const QStringList now = cachedPaths();
+        return now.contains(user + "/late.desktop") && !now.contains(user + "/kept.desktop");
+    })) << cachedPaths().join('\n').toStdString();
+}
+
+TEST_F(StartMenuItemManagerTest, ADamagedCacheFileIsNeitherTrustedNorKept)
+{
+    writeAppEntry(user + "/editor.desktop", "Editor");
+    startWithCache().reset();
+    QFile file(cacheFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    ASSERT_GT(bytes.size(), 200);
+    bytes[bytes.size() - 100] = char(bytes[bytes.size() - 100] ^ 0xff);
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+
+    auto manager = startWithCache();
+    const auto editor = itemNamed(manager->items(), "Editor", StartMenuItem::Classic);
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(decode(editor->icon).size(), QSize(256, 256));
+    CatalogIconCache cache(cacheFile);
+    EXPECT_TRUE(cache.load()) << "written anew";
+    EXPECT_EQ(cache.find(keyOf(user + "/editor.desktop")), editor->icon);
 }
 
 } // namespace

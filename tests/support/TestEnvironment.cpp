@@ -26,6 +26,7 @@ void isolateProcess()
     qputenv("XDG_CONFIG_HOME", makeDir("home/.config").toUtf8());
     qputenv("XDG_CACHE_HOME", makeDir("home/.cache").toUtf8());
     qputenv("APPDATA", makeDir("home/AppData/Roaming").toUtf8());
+    qputenv("LOCALAPPDATA", makeDir("home/AppData/Local").toUtf8());
     const QString runtime = makeDir("runtime");
     QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());

@@ -193,7 +193,7 @@ TEST_F(FavouritesStoreTest, ListHoldsAtMostTheLimitAndTheRestStaysInTheFile)
     EXPECT_EQ(readAll(path), expected);
 }
 
-TEST_F(FavouritesStoreTest, IconsAreHeldAtTheSizeTheListShows)
+TEST_F(FavouritesStoreTest, IconsAreHeldAtTheSizeTheListShowsBesideTheDisplaysPng)
 {
     QPixmap large(512, 512);
     large.fill(Qt::red);
@@ -203,7 +203,17 @@ TEST_F(FavouritesStoreTest, IconsAreHeldAtTheSizeTheListShows)
         store.append({"A", "/a", "/a", QIcon(large)});
         EXPECT_EQ(store.at(0)._fileIcon.availableSizes(), QList<QSize>({QSize(side, side)}));
         EXPECT_EQ(rows.item(0)->icon().availableSizes(), QList<QSize>({QSize(side, side)}));
+        const QImage png = QImage::fromData(store.at(0)._iconPng, "PNG");
+        EXPECT_EQ(png.size(), QSize(256, 256)) << "the display's picture, at most 256 pixels";
+        EXPECT_EQ(png.pixelColor(128, 128).rgb(), QColor(Qt::red).rgb());
     }
+    // A favourite that brings its PNG (the drop intake encodes it for its send) keeps it.
+    QListWidget rows;
+    FavouritesStore store(&rows, path);
+    store.append({"B", "/b", "/b", QIcon(large), "brought"});
+    EXPECT_EQ(store.at(0)._iconPng, "brought");
+    store.append({"C", "/c", "/c", QIcon(), {}});
+    EXPECT_TRUE(store.at(1)._iconPng.isEmpty()) << "no icon, no picture";
 }
 
 // Runs in a private mount namespace (see the test below) with the records folder bound

@@ -12,7 +12,6 @@
 #include "FavouritesFixture.h"
 #include "FavouritesStore.h"
 #include "FavouritesUpload.h"
-#include "IconPngCache.h"
 #include "PUBComClass.h"
 #include "UploadWidget.h"
 
@@ -235,36 +234,51 @@ TEST_F(FavouritesUploadTest, TrashDropRemovesTheDraggedFavourite)
     EXPECT_EQ(display.removed.size(), 2u);
 }
 
-TEST(IconPngCache, KeepsEncodedIconsUntilTheFileOrIconChanges)
+TEST_F(FavouritesUploadTest, SendAllSendsEachFavouritesHeldPngWithoutEncodingAgain)
 {
-    QTemporaryDir dir;
-    const QString path = dir.path() + "/tool";
-    writeTextFile(path, "one");
-    IconPngCache cache;
-    FavouriteInfo f{"tool", path, path, squareIcon(64)};
-    const QByteArray first = cache.png(f);
-    EXPECT_EQ(first, iconToPng(f._fileIcon));
-    EXPECT_EQ(cache.png(f).constData(), first.constData()); // the same shared bytes, not encoded again
+    store.append({"tool", dir.path() + "/tool", dir.path() + "/tool", squareIcon(300)});
+    upload.setWaitForProgress(false);
+    upload.slot_TcpconnectSendallapp();
+    upload.slot_TcpconnectSendallapp();
+    ASSERT_EQ(display.added.size(), 2u);
+    const QByteArray& held = store.at(0)._iconPng;
+    EXPECT_EQ(display.added[0][0]->icon.constData(), held.constData()) << "the same shared bytes";
+    EXPECT_EQ(display.added[1][0]->icon.constData(), held.constData());
+    EXPECT_EQ(QImage::fromData(held, "PNG").size(), QSize(256, 256));
 
-    writeTextFile(path, "longer content");
-    EXPECT_NE(cache.png(f).constData(), first.constData());
-    f._fileIcon = squareIcon(48, Qt::red);
-    QImage image;
-    ASSERT_TRUE(image.loadFromData(cache.png(f)));
-    EXPECT_EQ(image.size(), QSize(48, 48));
-    EXPECT_EQ(cache.size(), 1);
+    // A new picture (a packaged app's, found later) is held and sent from then on.
+    store.setIcon(0, squareIcon(48, Qt::red));
+    upload.slot_TcpconnectSendallapp();
+    ASSERT_EQ(display.added.size(), 3u);
+    const QImage sent = QImage::fromData(display.added[2][0]->icon, "PNG");
+    EXPECT_EQ(sent.size(), QSize(48, 48));
+    EXPECT_EQ(sent.pixelColor(24, 24).rgb(), QColor(Qt::red).rgb());
 }
 
-TEST(IconToPng, UsesTheLargestSizeAndNothingForEmptyIcons)
+TEST(IconToPng, UsesTheLargestSizeUpTo256AndNothingForEmptyIcons)
 {
     EXPECT_TRUE(iconToPng(QIcon()).isEmpty());
-    QIcon icon;
-    icon.addPixmap(QPixmap(16, 16));
-    icon.addPixmap(QPixmap(128, 128));
-    icon.addPixmap(QPixmap(48, 48));
-    QImage image;
-    ASSERT_TRUE(image.loadFromData(iconToPng(icon), "PNG"));
-    EXPECT_EQ(image.size(), QSize(128, 128));
+    struct Case {
+        std::vector<int> sides;
+        int sent;
+    } const cases[] = {
+        {{16, 128, 48}, 128},
+        {{16, 256, 48}, 256},
+        {{32, 512}, 256},
+        {{1024}, 256},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sent);
+        QIcon icon;
+        for (int side : c.sides) {
+            QPixmap pixmap(side, side);
+            pixmap.fill(Qt::darkCyan);
+            icon.addPixmap(pixmap);
+        }
+        QImage image;
+        ASSERT_TRUE(image.loadFromData(iconToPng(icon), "PNG"));
+        EXPECT_EQ(image.size(), QSize(c.sent, c.sent));
+    }
 }
 
 TEST(IconToPng, IconFilesOfEveryThemeFormatBecomePng)

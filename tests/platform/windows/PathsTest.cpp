@@ -58,6 +58,20 @@ TEST(WindowsPaths, DataFolderFollowsAppDataAndTheShellWhenItIsUnset)
     EXPECT_TRUE(QFileInfo(QString::fromStdString(shell)).isDir()) << shell;
 }
 
+TEST(WindowsPaths, CacheFolderFollowsLocalAppDataAndTheShellWhenItIsUnset)
+{
+    {
+        ScopedVariable local("LOCALAPPDATA", "D:\\Users\\someone\\AppData\\Local\\");
+        EXPECT_EQ(platform::cacheFolder(), "D:/Users/someone/AppData/Local");
+    }
+    ScopedVariable unset("LOCALAPPDATA", "");
+    const std::string shell = platform::cacheFolder();
+    ASSERT_FALSE(shell.empty());
+    EXPECT_EQ(shell.find('\\'), std::string::npos) << shell;
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(shell)).isDir()) << shell;
+    EXPECT_TRUE(QString::fromStdString(shell).endsWith("/Local", Qt::CaseInsensitive)) << "not the roaming folder: " << shell;
+}
+
 TEST(WindowsPaths, TemporaryAndSystemFoldersExistWithoutTrailingSlash)
 {
     const std::string temp = platform::tempFolder();
