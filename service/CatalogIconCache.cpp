@@ -251,13 +251,13 @@ bool CatalogIconCache::save()
         for (const Entry& entry : qAsConst(entries))
             out << entry.key << entry.png;
     }
-    QByteArray header(kHeaderSize, '\0');
-    auto* h = reinterpret_cast<uchar*>(header.data());
-    std::memcpy(h, kMagic, sizeof kMagic);
-    qToBigEndian<quint32>(kFormatVersion, h + 8);
-    qToBigEndian<quint64>(quint64(records.size()), h + 12);
-    const QByteArray sum = QCryptographicHash::hash(records, kChecksum);
-    std::memcpy(h + 20, sum.constData(), 16);
+    QByteArray header(kMagic, sizeof kMagic);
+    uchar number[8];
+    qToBigEndian<quint32>(kFormatVersion, number);
+    header.append(reinterpret_cast<const char*>(number), 4);
+    qToBigEndian<quint64>(quint64(records.size()), number);
+    header.append(reinterpret_cast<const char*>(number), 8);
+    header.append(QCryptographicHash::hash(records, kChecksum));
 
     const auto fail = [this](const QString& reason) {
         qWarning().noquote() << QStringLiteral("Start-menu icon cache (%1) not written: %2").arg(_filePath, reason);
