@@ -40,4 +40,10 @@ struct IconSource {
 };
 IconSource iconSourceForPath(const std::string& path, int size);
 
+// A summary of what, beyond a path and its own file, decides iconSourceForPath()'s answer for
+// it: where icons come from a theme, the theme and the state of its folders. While a path's file
+// and this summary stay the same, so does its icon source. Empty where nothing beyond the path
+// decides it.
+std::string iconLookupState();
+
 } // namespace platform

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QtDebug>
 #include <QtEndian>
 
@@ -25,9 +26,11 @@ constexpr quint32 kFormatVersion = 1;
 constexpr int kHeaderSize = 8 + 4 + 8 + 16;
 constexpr QCryptographicHash::Algorithm kChecksum = QCryptographicHash::Md5;
 constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_5_15;
-// The least a record takes: its empty strings and byte array (4 bytes each), six numbers.
-constexpr int kMinRecordSize = 4 * 4 + 6 * 8 + 2 * 4;
+// The least a record takes: its empty strings and byte array (4 bytes each), four 64-bit and two
+// 32-bit numbers.
+constexpr int kMinRecordSize = 5 * 4 + 4 * 8 + 2 * 4;
 constexpr int kLargestSide = 4096;
+constexpr qint64 kLargestFile = 1024 * 1024 * 1024;
 
 const char kPngSignature[] = "\x89PNG\r\n\x1a\n";
 
@@ -47,7 +50,7 @@ void stamp(const QString& path, qint64& modified, qint64& size)
 QDataStream& operator<<(QDataStream& out, const CatalogIconKey& key)
 {
     return out << key.path << key.modified << key.size << key.source << key.sourceModified << key.sourceSize
-               << key.theme << qint32(key.width) << qint32(key.height);
+               << key.theme << qint32(key.width) << qint32(key.height) << key.lookupState;
 }
 
 QDataStream& operator>>(QDataStream& in, CatalogIconKey& key)
@@ -55,7 +58,7 @@ QDataStream& operator>>(QDataStream& in, CatalogIconKey& key)
     qint32 width = 0;
     qint32 height = 0;
     in >> key.path >> key.modified >> key.size >> key.source >> key.sourceModified >> key.sourceSize >> key.theme
-        >> width >> height;
+        >> width >> height >> key.lookupState;
     key.width = width;
     key.height = height;
     return in;
@@ -73,6 +76,12 @@ bool sameBytes(const QByteArray& a, const QByteArray& b)
     return a.constData() == b.constData() ? a.size() == b.size() : a == b;
 }
 
+// What the file would hold for an entry, lookup state included, so the next start can trust it.
+bool sameRecord(const CatalogIconKey& keyA, const QByteArray& pngA, const CatalogIconKey& keyB, const QByteArray& pngB)
+{
+    return keyA == keyB && keyA.lookupState == keyB.lookupState && sameBytes(pngA, pngB);
+}
+
 } // namespace
 
 QString catalogIconPath(const AppInfo& app)
@@ -82,11 +91,20 @@ QString catalogIconPath(const AppInfo& app)
     return QStringLiteral("packaged:") + (app.keyName.isEmpty() ? app.appUserModelId : app.keyName);
 }
 
-CatalogIconKey catalogIconKey(const AppInfo& app, int width, int height)
+bool CatalogIconKey::operator==(const CatalogIconKey& o) const
+{
+    return path == o.path && modified == o.modified && size == o.size && source == o.source
+        && sourceModified == o.sourceModified && sourceSize == o.sourceSize && theme == o.theme && width == o.width
+        && height == o.height;
+}
+
+CatalogIconKey catalogIconKey(const AppInfo& app, int width, int height, const QString& lookupState,
+                              const CatalogIconKey* known)
 {
     CatalogIconKey key;
     key.width = width;
     key.height = height;
+    key.lookupState = lookupState;
     if (!app.appUserModelId.isEmpty()) {
         // A packaged app is drawn from its icon file alone.
         key.path = catalogIconPath(app);
@@ -97,9 +115,18 @@ CatalogIconKey catalogIconKey(const AppInfo& app, int width, int height)
         if (key.size < 0)
             return {};
         key.path = app.description;
-        const platform::IconSource source = platform::iconSourceForPath(native(app.description), std::max(width, height));
-        key.source = QString::fromStdString(source.file);
-        key.theme = QString::fromStdString(source.theme);
+        // The source follows from the entry's file and the lookup state alone: while both are as
+        // they were, it is the one found then (a Start menu's lookups cost more than its stamps).
+        if (known && known->path == key.path && known->modified == key.modified && known->size == key.size
+            && known->width == width && known->height == height && known->lookupState == lookupState) {
+            key.source = known->source;
+            key.theme = known->theme;
+        } else {
+            const platform::IconSource source =
+                platform::iconSourceForPath(native(app.description), std::max(width, height));
+            key.source = QString::fromStdString(source.file);
+            key.theme = QString::fromStdString(source.theme);
+        }
     }
     if (!key.source.isEmpty())
         stamp(key.source, key.sourceModified, key.sourceSize);
@@ -142,7 +169,17 @@ bool CatalogIconCache::load()
     }
     if (!file.open(QIODevice::ReadOnly))
         return ignore(QStringLiteral("cannot be read (%1)").arg(file.errorString()));
-    const QByteArray bytes = file.readAll();
+    if (file.size() > kLargestFile)
+        return ignore(QStringLiteral("larger than any Start menu's icons (%1 bytes)").arg(file.size()));
+    // Read in place: the records are copied out once, not the whole file first. The mapping
+    // ends with this call, so the file can be replaced afterwards on every system.
+    uchar* mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr;
+    const auto unmap = qScopeGuard([&] {
+        if (mapped)
+            file.unmap(mapped);
+    });
+    const QByteArray bytes = mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), int(file.size()))
+                                    : file.readAll();
     if (file.error() != QFileDevice::NoError)
         return ignore(QStringLiteral("cannot be read (%1)").arg(file.errorString()));
     if (bytes.size() < kHeaderSize || std::memcmp(bytes.constData(), kMagic, sizeof kMagic) != 0)
@@ -184,6 +221,17 @@ bool CatalogIconCache::load()
     return true;
 }
 
+std::optional<CatalogIconKey> CatalogIconCache::known(const QString& path) const
+{
+    std::lock_guard guard(_lock);
+    for (const QHash<QString, Entry>* entries : {&_inUse, &_stored}) {
+        const auto it = entries->constFind(path);
+        if (it != entries->constEnd())
+            return it->key;
+    }
+    return std::nullopt;
+}
+
 std::optional<QByteArray> CatalogIconCache::find(const CatalogIconKey& key) const
 {
     if (key.path.isEmpty())
@@ -203,7 +251,7 @@ void CatalogIconCache::keep(const CatalogIconKey& key, const QByteArray& png)
         return;
     std::lock_guard guard(_lock);
     const auto stored = _stored.constFind(key.path);
-    if (stored == _stored.constEnd() || !(stored->key == key) || !sameBytes(stored->png, png))
+    if (stored == _stored.constEnd() || !sameRecord(stored->key, stored->png, key, png))
         _changed = true;
     _inUse.insert(key.path, Entry{key, png});
 }
@@ -278,7 +326,7 @@ bool CatalogIconCache::save()
     bool differs = _inUse.size() != entries.size();
     for (auto it = entries.cbegin(); !differs && it != entries.cend(); ++it) {
         const auto now = _inUse.constFind(it.key());
-        differs = now == _inUse.constEnd() || !(now->key == it->key) || !sameBytes(now->png, it->png);
+        differs = now == _inUse.constEnd() || !sameRecord(now->key, now->png, it->key, it->png);
     }
     _changed = differs;
     _stored = std::move(entries);

@@ -22,13 +22,19 @@ struct CatalogIconKey {
     QString theme;                // the icon theme it was looked up in, where there is one
     int width = 0;
     int height = 0;
+    // What decided the source besides the entry (platform::iconLookupState()). Not compared: it
+    // only tells whether the source must be looked up again or is known from an earlier key.
+    QString lookupState;
 
-    bool operator==(const CatalogIconKey&) const = default;
+    bool operator==(const CatalogIconKey& other) const;
 };
 
 // The key of an entry's icon drawn at width x height as its files are now; empty (no path) when
-// the entry's file cannot be found, so nothing is kept for it.
-CatalogIconKey catalogIconKey(const AppInfo& app, int width, int height);
+// the entry's file cannot be found, so nothing is kept for it. lookupState: the platform's
+// iconLookupState() of this moment. When known is the key of the same entry, unchanged, under the
+// same lookup state, its source is taken from there instead of being looked up again.
+CatalogIconKey catalogIconKey(const AppInfo& app, int width, int height, const QString& lookupState,
+                              const CatalogIconKey* known = nullptr);
 // The path an entry's icon is kept under (CatalogIconKey::path).
 QString catalogIconPath(const AppInfo& app);
 
@@ -49,6 +55,8 @@ public:
     // the reason in the diagnostic log.
     bool load();
 
+    // The key last kept or read for the entry of this path; none when there is none.
+    std::optional<CatalogIconKey> known(const QString& path) const;
     // The icon kept for this key (empty bytes: the entry has no icon), or none when the entry was
     // never drawn from exactly these files.
     std::optional<QByteArray> find(const CatalogIconKey& key) const;

@@ -1,10 +1,12 @@
 #include "StartMenuItemManager.h"
 
 #include "IconSnapshot.h"
+#include "icons.h"
 
 #include <QtDebug>
 
 #include <algorithm>
+#include <future>
 
 namespace {
 constexpr int kIconSize = 256;
@@ -59,14 +61,20 @@ void StartMenuItemManager::start()
         return;
     auto added = [this](const std::vector<AppInfoPtr>& apps) { onAppsAdded(apps); };
     auto removed = [this](const std::vector<AppInfoPtr>& apps) { onAppsRemoved(apps); };
+    // The cache file is read while the Start-menu folders are listed; icons are looked up in it
+    // once it has been read (renderIcons).
+    iconCacheLoaded_ = std::async(std::launch::async, [this] {
+                           try {
+                               iconCache_.load();
+                           } catch (const std::exception& e) {
+                               qWarning() << "StartMenuItemManager: the icon cache could not be read:" << e.what();
+                           }
+                       }).share();
     packaged_.setChangedCb(added, removed);
+    packaged_.detectUWPListStart();
     shortcuts_.setChangedCb(added, removed);
     scanThread_ = std::thread([this] {
         try {
-            // Both catalogues look their icons up in the cache, so it is read before either starts.
-            iconCache_.load();
-            if (!stopping_)
-                packaged_.detectUWPListStart();
             shortcuts_.detectAppStart();
         } catch (const std::exception& e) {
             qWarning() << "StartMenuItemManager: the Start-menu scan failed:" << e.what();
@@ -90,10 +98,9 @@ void StartMenuItemManager::start()
 void StartMenuItemManager::stop()
 {
     stopping_ = true;
-    // The scan thread starts the packaged catalogue's watcher, so it ends first.
+    packaged_.detectUWPListStop();
     if (scanThread_.joinable())
         scanThread_.join();
-    packaged_.detectUWPListStop();
     shortcuts_.detectAppStop();
 }
 
@@ -188,13 +195,20 @@ void StartMenuItemManager::setItemsAddedCallback(std::function<void()> callback)
 
 void StartMenuItemManager::renderIcons(std::vector<IconJob>& jobs)
 {
+    if (jobs.empty())
+        return;
+    if (iconCacheLoaded_.valid())
+        iconCacheLoaded_.wait();
+    const QString lookupState = QString::fromStdString(platform::iconLookupState());
     parallelFor(jobs.size(), [&](std::size_t i) {
         if (stopping_)
             return;
         try {
             const AppInfo& app = *jobs[i].app;
             // The key is taken before drawing: a file that changes meanwhile is drawn again next time.
-            const CatalogIconKey key = catalogIconKey(app, kIconSize, kIconSize);
+            const std::optional<CatalogIconKey> known = iconCache_.known(catalogIconPath(app));
+            const CatalogIconKey key =
+                catalogIconKey(app, kIconSize, kIconSize, lookupState, known ? &*known : nullptr);
             const std::optional<QByteArray> kept = iconCache_.find(key);
             const QByteArray icon = kept ? *kept : IconSnapshot::pngFromAppInfo(app, kIconSize, kIconSize);
             iconCache_.keep(key, icon);

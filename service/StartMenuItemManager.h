@@ -8,6 +8,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -77,6 +78,7 @@ private:
     std::thread scanThread_;
 
     CatalogIconCache iconCache_;
+    std::shared_future<void> iconCacheLoaded_; // set by start()
 
     PackagedCatalog packaged_;
     ShortcutCatalog shortcuts_;

@@ -7,16 +7,17 @@
 #include <QMimeDatabase>
 #include <QSettings>
 
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <functional>
 #include <set>
 #include <sys/stat.h>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace platform {
 namespace {
@@ -141,12 +142,46 @@ int toInt(const std::map<std::string, std::string>& group, const char* key, int 
     return end == it->second.c_str() ? fallback : int(std::clamp(v, long(INT_MIN), long(INT_MAX)));
 }
 
-// File names of one folder, listed again whenever the folder's modification time moves.
-using NameSet = std::unordered_set<std::string>;
+// The icon files of one folder by icon name (the file name without its image extension; of two
+// files of one name the extension first in kExtensions wins), listed again whenever the folder's
+// modification time moves.
+using IconFiles = std::unordered_map<std::string, std::string>;
 struct FolderListing {
     timespec mtime {};
-    std::shared_ptr<const NameSet> names;
+    std::chrono::steady_clock::time_point checked;
+    std::shared_ptr<const IconFiles> files;
 };
+
+// A folder or index.theme is looked at again only this long after it was last looked at: a
+// Start menu's worth of lookups then costs one look per folder, not one per icon, and a change
+// is seen at most this late.
+constexpr auto kRecheckAfter = std::chrono::seconds(1);
+
+bool sameTime(const timespec& a, const timespec& b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+std::shared_ptr<const IconFiles> iconFilesOf(const std::vector<std::string>& names)
+{
+    auto files = std::make_shared<IconFiles>();
+    std::unordered_map<std::string, std::size_t> rank;
+    for (const auto& file : names) {
+        for (std::size_t k = 0; k < std::size(kExtensions); ++k) {
+            const std::string ext(kExtensions[k]);
+            if (file.size() <= ext.size() || file.compare(file.size() - ext.size(), ext.size(), ext) != 0)
+                continue;
+            const std::string name = file.substr(0, file.size() - ext.size());
+            const auto known = rank.find(name);
+            if (known == rank.end() || k < known->second) {
+                rank[name] = k;
+                (*files)[name] = file;
+            }
+            break;
+        }
+    }
+    return files;
+}
 
 class IconCache {
 public:
@@ -163,6 +198,10 @@ public:
             key += '\n' + b;
         std::lock_guard lock(mutex_);
         auto& entry = themes_[key];
+        const auto now = std::chrono::steady_clock::now();
+        if (entry.index && now - entry.checked < kRecheckAfter)
+            return entry.index;
+        entry.checked = now;
         // index.theme of the first root decides; reread when its time moves.
         timespec stamp {};
         std::string indexPath;
@@ -184,24 +223,30 @@ public:
         return entry.index;
     }
 
-    // The names in folder; empty when it does not exist.
-    std::shared_ptr<const NameSet> names(const std::string& folder)
+    // The icon files in folder; none when it does not exist.
+    std::shared_ptr<const IconFiles> files(const std::string& folder)
     {
-        static const auto none = std::make_shared<const NameSet>();
-        struct stat st {};
-        if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-            return none;
+        static const auto none = std::make_shared<const IconFiles>();
+        const auto now = std::chrono::steady_clock::now();
         {
             std::lock_guard lock(mutex_);
             const auto it = folders_.find(folder);
-            if (it != folders_.end() && it->second.mtime.tv_sec == st.st_mtim.tv_sec
-                && it->second.mtime.tv_nsec == st.st_mtim.tv_nsec)
-                return it->second.names;
+            if (it != folders_.end() && now - it->second.checked < kRecheckAfter)
+                return it->second.files;
         }
-        const auto names = textfiles::listFolder(folder);
-        auto listed = std::make_shared<NameSet>(names.begin(), names.end());
+        struct stat st {};
+        const bool isFolder = ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+        {
+            std::lock_guard lock(mutex_);
+            const auto it = folders_.find(folder);
+            if (it != folders_.end() && isFolder && sameTime(it->second.mtime, st.st_mtim)) {
+                it->second.checked = now;
+                return it->second.files;
+            }
+        }
+        const auto listed = isFolder ? iconFilesOf(textfiles::listFolder(folder)) : none;
         std::lock_guard lock(mutex_);
-        folders_[folder] = {st.st_mtim, listed};
+        folders_[folder] = {isFolder ? st.st_mtim : timespec {}, now, listed};
         return listed;
     }
 
@@ -252,6 +297,7 @@ private:
     struct ThemeEntry {
         std::string path;
         timespec stamp {};
+        std::chrono::steady_clock::time_point checked;
         std::shared_ptr<const ThemeIndex> index;
     };
     std::mutex mutex_;
@@ -279,16 +325,12 @@ std::string configuredTheme()
     return gtk.value("Settings/gtk-icon-theme-name").toString().toStdString();
 }
 
-// The icon's file in one theme folder, trying each image format.
+// The icon's file in one theme folder, in the first image format it has.
 std::string fileIn(const std::string& folder, const std::string& name)
 {
-    const auto names = IconCache::instance().names(folder);
-    if (names->empty())
-        return {};
-    for (const char* ext : kExtensions)
-        if (names->count(name + ext))
-            return folder + "/" + name + ext;
-    return {};
+    const auto files = IconCache::instance().files(folder);
+    const auto found = files->find(name);
+    return found == files->end() ? std::string() : folder + "/" + found->second;
 }
 
 std::string lookupInTheme(const ThemeIndex& theme, const std::string& name, int size)
@@ -393,6 +435,42 @@ std::string findIconFile(const std::string& name, int size, const IconThemeConte
 std::string findIconFile(const std::string& name, int size)
 {
     return findIconFile(name, size, defaultIconThemeContext());
+}
+
+std::string iconLookupState(const IconThemeContext& context)
+{
+    const std::string themeName = effectiveIconTheme(context);
+    std::string times;
+    const auto add = [&times](const std::string& path) {
+        struct stat st {};
+        if (::stat(path.c_str(), &st) == 0)
+            times += std::to_string(st.st_mtim.tv_sec) + '.' + std::to_string(st.st_mtim.tv_nsec);
+        times += ';';
+    };
+    // A theme installed or removed in a base folder changes the base folder's time.
+    for (const auto& base : context.baseFolders)
+        add(base);
+    for (const auto& folder : context.pixmapFolders)
+        add(folder);
+    // The themes a lookup may visit: the theme, the themes it inherits, and hicolor.
+    std::vector<std::string> pending{themeName, "hicolor"};
+    std::set<std::string> visited;
+    while (!pending.empty()) {
+        const std::string name = pending.back();
+        pending.pop_back();
+        if (!visited.insert(name).second)
+            continue;
+        times += name + ':';
+        const auto theme = IconCache::instance().theme(name, context.baseFolders);
+        for (const auto& root : theme->roots) {
+            add(root);
+            add(root + "/index.theme");
+            for (const auto& dir : theme->directories)
+                add(root + "/" + dir.subdir);
+        }
+        pending.insert(pending.end(), theme->inherits.begin(), theme->inherits.end());
+    }
+    return themeName + ':' + std::to_string(std::hash<std::string>{}(times));
 }
 
 std::string iconFileForPath(const std::string& path, int size, const IconThemeContext& context)

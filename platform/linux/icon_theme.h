@@ -29,6 +29,12 @@ std::string effectiveIconTheme(const IconThemeContext& context);
 std::string findIconFile(const std::string& name, int size, const IconThemeContext& context);
 std::string findIconFile(const std::string& name, int size);
 
+// What decides which files the lookups of this context find, beyond the names asked for: the
+// theme's name and the times of the folders the lookups look in (base folders, the theme, the
+// themes it inherits, hicolor, the pixmap folders). Equal states: the same lookups find the
+// same files. A few hundred file-system checks, no listing.
+std::string iconLookupState(const IconThemeContext& context);
+
 // The icon file the desktop shows for a path: a .desktop file's Icon, a folder's icon, or the
 // icon of a file's MIME type (generic icons as fallbacks). Empty when none is installed.
 std::string iconFileForPath(const std::string& path, int size, const IconThemeContext& context);

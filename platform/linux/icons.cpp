@@ -30,4 +30,9 @@ IconSource iconSourceForPath(const std::string& path, int size)
     return {iconFileForPath(path, size, context), context.theme};
 }
 
+std::string iconLookupState()
+{
+    return iconLookupState(defaultIconThemeContext());
+}
+
 } // namespace platform

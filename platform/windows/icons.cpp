@@ -126,4 +126,10 @@ IconSource iconSourceForPath(const std::string& path, int)
     return {shortcut->target, {}};
 }
 
+// A shortcut names its icon or target inside its own file: nothing else decides the source.
+std::string iconLookupState()
+{
+    return {};
+}
+
 } // namespace platform

@@ -52,7 +52,7 @@ protected:
         app.description = dir.filePath(name);
         return app;
     }
-    CatalogIconKey key(const QString& name) const { return catalogIconKey(entry(name), 256, 256); }
+    CatalogIconKey key(const QString& name) const { return catalogIconKey(entry(name), 256, 256, "state"); }
 
     // A cache file holding an icon for each name.
     void writeCache(const QStringList& names)

@@ -2,6 +2,7 @@
 
 #include "DesktopFixtures.h"
 #include "TestEnvironment.h"
+#include "icons.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
@@ -89,7 +90,7 @@ protected:
     {
         AppInfo app;
         app.description = QFileInfo(path).canonicalFilePath();
-        return catalogIconKey(app, 256, 256);
+        return catalogIconKey(app, 256, 256, QString::fromStdString(platform::iconLookupState()));
     }
     QStringList cachedPaths() const
     {
@@ -276,7 +277,20 @@ TEST_F(StartMenuItemManagerTest, IconKeyFollowsTheEntryItsIconFileTheThemeAndThe
     }
     AppInfo app;
     app.description = entry;
-    EXPECT_FALSE(catalogIconKey(app, 128, 128) == catalogIconKey(app, 256, 256)) << "another size drawn";
+    EXPECT_FALSE(catalogIconKey(app, 128, 128, first.lookupState) == catalogIconKey(app, 256, 256, first.lookupState))
+        << "another size drawn";
+
+    // While the entry and the lookup state are as they were, the source is not looked up again.
+    const QString other = dir.filePath("other.png");
+    writePng(other, 16);
+    CatalogIconKey known = keyOf(entry);
+    known.source = other;
+    EXPECT_EQ(catalogIconKey(app, 256, 256, known.lookupState, &known).source, other);
+    EXPECT_EQ(catalogIconKey(app, 256, 256, known.lookupState + "-changed", &known).source, first.source);
+    // A new icon in a folder of the theme changes the state.
+    const std::string before = platform::iconLookupState();
+    writePng(dataHome() + "/icons/hicolor/48x48/apps/newly-installed.png", 48);
+    EXPECT_NE(platform::iconLookupState(), before);
 }
 
 TEST_F(StartMenuItemManagerTest, AnUnchangedStartMenuTakesItsIconsFromTheCacheFile)
