@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <vector>
 
+#include <unistd.h>
+
 #include "TestEnvironment.h"
 
 namespace {
@@ -58,8 +60,25 @@ QByteArray programIcon(int i)
     return png;
 }
 
+// User and system time of a running process (fields 14 and 15 of /proc/<pid>/stat).
+double processorMs(qint64 pid)
+{
+    QFile stat(QString("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray text = stat.readAll();
+    // The command name may hold blanks; the fields after it are counted from its closing parenthesis.
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    const long ticks = sysconf(_SC_CLK_TCK);
+    return (fields[11].toLongLong() + fields[12].toLongLong()) * 1000.0 / double(ticks);
+}
+
 struct Run {
     double readyMs = -1;
+    // Processor time the program used until then: steadier than the wall time on a busy machine.
+    double cpuMs = -1;
     long rssKb = -1;
 };
 
@@ -118,6 +137,7 @@ public:
             QFile log(m_log);
             if (log.open(QIODevice::ReadOnly) && log.readAll().contains("MainDialog Title:")) {
                 run.readyMs = clock.nsecsElapsed() / 1e6;
+                run.cpuMs = processorMs(process.processId());
                 break;
             }
             QThread::msleep(2);
@@ -155,6 +175,8 @@ double median(std::vector<double> values)
 struct FavouritesFigures {
     double emptyMs = -1;
     double fullMs = -1;
+    double emptyCpuMs = -1;
+    double fullCpuMs = -1;
     long emptyRssKb = -1;
     long fullRssKb = -1;
 };
@@ -166,14 +188,17 @@ FavouritesFigures measureFavourites(const QString& program, int rounds)
     for (int count : {0, 200}) {
         Scenario scenario(0, count);
         std::vector<double> times;
+        std::vector<double> processor;
         long rssKb = -1;
         for (int i = 0; i < rounds; ++i) {
             const Run run = scenario.start(program, i == 0);
             times.push_back(run.readyMs);
+            processor.push_back(run.cpuMs);
             if (i == 0)
                 rssKb = run.rssKb;
         }
         (count == 0 ? figures.emptyMs : figures.fullMs) = median(times);
+        (count == 0 ? figures.emptyCpuMs : figures.fullCpuMs) = median(processor);
         (count == 0 ? figures.emptyRssKb : figures.fullRssKb) = rssKb;
     }
     return figures;
@@ -181,8 +206,9 @@ FavouritesFigures measureFavourites(const QString& program, int rounds)
 
 void printFavourites(const char* which, const FavouritesFigures& f)
 {
-    std::printf("%s: start to window and tray ready, no favourites: %.0f ms, 200 favourites: %.0f ms\n", which,
-                f.emptyMs, f.fullMs);
+    std::printf("%s: start to window and tray ready, no favourites: %.0f ms (%.0f ms processor), 200 favourites: "
+                "%.0f ms (%.0f ms processor)\n",
+                which, f.emptyMs, f.emptyCpuMs, f.fullMs, f.fullCpuMs);
     std::printf("%s: resident memory, no favourites: %.1f MiB, 200 favourites: %.1f MiB, %.1f MiB more "
                 "(goal: at most 60 MiB more)\n",
                 which, f.emptyRssKb / 1024.0, f.fullRssKb / 1024.0, (f.fullRssKb - f.emptyRssKb) / 1024.0);
@@ -213,8 +239,9 @@ int main(int argc, char* argv[])
     if (argc > 2) {
         const FavouritesFigures reference = measureFavourites(QString::fromLocal8Bit(argv[2]), rounds);
         printFavourites("reference", reference);
-        std::printf("start with 200 favourites, this program / reference: %.2f (goal: at most 1.00, no slower)\n",
-                    figures.fullMs / reference.fullMs);
+        std::printf("start with 200 favourites, this program / reference: %.2f, processor time %.2f "
+                    "(goal: at most 1.00, no slower)\n",
+                    figures.fullMs / reference.fullMs, figures.fullCpuMs / reference.fullCpuMs);
     }
     return 0;
 }

@@ -99,6 +99,11 @@ Section "un.${PRODUCT}" UnSecProgram
   RMDir "$INSTDIR\styles"
   RMDir "$INSTDIR"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
+  ; The uninstalling user's Start-menu icon cache: the program makes it again, it holds nothing of
+  ; the user's.
+  SetShellVarContext current
+  RMDir /r "$LOCALAPPDATA\${PRODUCT}"
+  SetShellVarContext all
 SectionEnd
 
 ; Not selected unless the user ticks it on the components page or passes /REMOVEDATA.
