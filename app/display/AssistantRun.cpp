@@ -51,7 +51,7 @@ AssistantRun::AssistantRun(Setup setup, QObject* parent)
     createService();
 
     m_store->ReadRecords([this](const FavouriteInfo& favourite) {
-        return FavouriteIcons::recordIcon(favourite, [this](const QString& name) { return m_display.packagedIcon(name); });
+        return FavouriteIcons::recordPicture(favourite, [this](const QString& name) { return m_display.packagedIcon(name); });
     });
     // Nothing is connected yet: this only logs what would be sent.
     m_upload->sendallapptoAndroidM40();
@@ -102,9 +102,10 @@ void AssistantRun::refreshPackagedIcons()
         const FavouriteInfo& favourite = m_store->at(i);
         if (favourite._fileTarget != QLatin1String("uwp"))
             continue;
+        const QByteArray png = m_display.packagedIcon(favourite._fileName);
         QPixmap picture;
-        if (picture.loadFromData(m_display.packagedIcon(favourite._fileName)))
-            m_store->setIcon(i, QIcon(picture));
+        if (picture.loadFromData(png))
+            m_store->setIcon(i, {QIcon(picture), FavouriteIcons::displayReadyPng(png)});
     }
 }
 

@@ -1,7 +1,9 @@
 #include "FavouriteIcons.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileIconProvider>
+#include <QImageReader>
 #include <QFileInfo>
 #include <QPainter>
 
@@ -30,9 +32,42 @@ QIcon toIcon(const platform::IconImage& icon)
 }
 } // namespace
 
-QPixmap fileIconPixmap(const QString& path)
+QByteArray displayReadyPng(const QByteArray& bytes)
+{
+    if (!bytes.startsWith("\x89PNG\r\n\x1a\n"))
+        return {};
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, "png");
+    const QSize size = reader.size();
+    return size.isValid() && size.width() <= kLargestIconSide && size.height() <= kLargestIconSide ? bytes
+                                                                                                  : QByteArray();
+}
+
+namespace {
+// A program's picture; with the PNG file's bytes when its icon is one the display can take as it is.
+FavouritePicture programPicture(const QString& path)
 {
     const platform::IconImage found = platform::iconForProgram(QFile::encodeName(path).toStdString());
+    QByteArray png;
+    if (!found.file.empty() && QString::fromStdString(found.file).endsWith(".png", Qt::CaseInsensitive)) {
+        QFile file(fromStd(found.file));
+        // Icon files are small; a huge one is drawn and encoded like any other picture.
+        constexpr qint64 kLargestPngFile = 4 * 1024 * 1024;
+        if (file.size() <= kLargestPngFile && file.open(QIODevice::ReadOnly))
+            png = displayReadyPng(file.readAll());
+    }
+    return {QIcon(fileIconPixmap(path, found)), png};
+}
+} // namespace
+
+QPixmap fileIconPixmap(const QString& path)
+{
+    return fileIconPixmap(path, platform::iconForProgram(QFile::encodeName(path).toStdString()));
+}
+
+QPixmap fileIconPixmap(const QString&, const platform::IconImage& found)
+{
     if (!found.empty()) {
         const QIcon icon = toIcon(found);
         // Scalable pictures offer no size: they are drawn at the largest size the display gets.
@@ -82,18 +117,23 @@ QIcon shellIcon100(const QString& path)
 
 QIcon recordIcon(const FavouriteInfo& favourite, const std::function<QByteArray(const QString&)>& packagedIcon)
 {
+    return recordPicture(favourite, packagedIcon).icon;
+}
+
+FavouritePicture recordPicture(const FavouriteInfo& favourite, const std::function<QByteArray(const QString&)>& packagedIcon)
+{
     const QString& path = favourite._filePath;
     if (QFileInfo(path).isDir())
         return shellIcon(path);
     const FavouriteShortcut shortcut = FavouriteShortcut::read(path);
     if (!shortcut.isShortcut)
-        return QIcon(fileIconPixmap(path));
+        return programPicture(path);
     if (!shortcut.target.isEmpty())
-        return QIcon(fileIconPixmap(shortcut.target));
+        return programPicture(shortcut.target);
     const QByteArray png = packagedIcon ? packagedIcon(shortcut.baseName) : QByteArray();
     QPixmap picture;
     if (!png.isEmpty() && picture.loadFromData(png))
-        return QIcon(picture);
+        return {QIcon(picture), displayReadyPng(png)};
     return shellIcon100(path);
 }
 

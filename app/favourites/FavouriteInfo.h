@@ -15,3 +15,16 @@ struct FavouriteInfo {
     // pixels (iconToPng). Kept compressed, so a list of large icons stays small in memory.
     QByteArray _iconPng;
 };
+
+// A favourite's picture as it is made: the icon, and the PNG the display receives when the
+// picture's source already is one (a PNG file or a packaged app's PNG of at most 256 pixels);
+// empty when it must still be encoded from the icon.
+struct FavouritePicture {
+    FavouritePicture(QIcon icon = {}, QByteArray png = {})
+        : icon(std::move(icon))
+        , png(std::move(png))
+    {
+    }
+    QIcon icon;
+    QByteArray png;
+};

@@ -88,8 +88,11 @@ void FavouritesStore::ReadRecords(const IconMaker& iconOf)
             continue;
         }
         FavouriteInfo favourite{fields->fileName, fields->filePath, fields->fileTarget, QIcon()};
-        if (iconOf)
-            favourite._fileIcon = iconOf(favourite);
+        if (iconOf) {
+            FavouritePicture picture = iconOf(favourite);
+            favourite._fileIcon = std::move(picture.icon);
+            favourite._iconPng = std::move(picture.png);
+        }
         append(favourite);
     }
     if (file.error() != QFileDevice::NoError || in.status() != QTextStream::Ok)
@@ -236,13 +239,13 @@ void FavouritesStore::append(const FavouriteInfo& favourite, QListWidgetItem* it
     _list->addItem(item ? item : createListItem(held));
 }
 
-void FavouritesStore::setIcon(int i, const QIcon& icon)
+void FavouritesStore::setIcon(int i, const FavouritePicture& picture)
 {
     if (i < 0 || i >= _favourites.size())
         return;
     FavouriteInfo& favourite = _favourites[i];
-    favourite._fileIcon = icon;
-    favourite._iconPng.clear();
+    favourite._fileIcon = picture.icon;
+    favourite._iconPng = picture.png;
     holdIcon(favourite);
     if (_list && _list->item(i))
         _list->item(i)->setIcon(favourite._fileIcon);

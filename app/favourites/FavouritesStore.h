@@ -15,8 +15,9 @@
 // between runs. GUI thread only.
 class FavouritesStore {
 public:
-    // Makes a favourite's icon from its stored fields when the file is read.
-    using IconMaker = std::function<QIcon(const FavouriteInfo&)>;
+    // Makes a favourite's picture from its stored fields when the file is read (a plain icon
+    // converts to a picture whose PNG is then encoded here).
+    using IconMaker = std::function<FavouritePicture(const FavouriteInfo&)>;
 
     // What the user is told about; detail: the path or the system's reason.
     enum class Problem { Unreadable, NotSaved };
@@ -59,8 +60,8 @@ public:
     void append(const FavouriteInfo& favourite, QListWidgetItem* item = nullptr);
     // Removes entry i and its row.
     void removeAt(int i);
-    // Gives entry i and its row another icon (held as append holds it).
-    void setIcon(int i, const QIcon& icon);
+    // Gives entry i and its row another picture (held as append holds it).
+    void setIcon(int i, const FavouritePicture& picture);
 
     // Index of the first favourite with this path (the duplicate key) or name; -1 when none.
     int indexOfPath(const QString& path) const;

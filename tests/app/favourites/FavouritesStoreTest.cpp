@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QListWidget>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -10,6 +11,8 @@
 #include <unistd.h>
 
 #include "DebugCapture.h"
+#include "DesktopFixtures.h"
+#include "FavouriteIcons.h"
 #include "FavouritesStore.h"
 #include "Logging.h"
 #include "Waiting.h"
@@ -214,6 +217,42 @@ TEST_F(FavouritesStoreTest, IconsAreHeldAtTheSizeTheListShowsBesideTheDisplaysPn
     EXPECT_EQ(store.at(0)._iconPng, "brought");
     store.append({"C", "/c", "/c", QIcon(), {}});
     EXPECT_TRUE(store.at(1)._iconPng.isEmpty()) << "no icon, no picture";
+}
+
+TEST_F(FavouritesStoreTest, ProgramIconsThatArePngFilesGoToTheDisplayAsTheyAre)
+{
+    const QString icons = corvane::test::dataHome() + "/icons/hicolor";
+    struct Case {
+        const char* program;
+        QString iconFile;
+        bool asItIs; // the file's own bytes are the display's picture
+    } const cases[] = {
+        {"png-256", icons + "/256x256/apps/png-256.png", true},
+        {"png-48", icons + "/48x48/apps/png-48.png", true},
+        {"png-512", icons + "/512x512/apps/png-512.png", false}, // larger than the display gets
+        {"svg", icons + "/scalable/apps/svg.svg", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        if (c.iconFile.endsWith(".svg"))
+            corvane::test::writeSvg(c.iconFile);
+        else
+            corvane::test::writePng(c.iconFile, QFileInfo(c.iconFile).path().section('/', -2, -2).section('x', 0, 0).toInt());
+        const QString program = dir.filePath(c.program);
+        writeFile(program, "#!/bin/sh\n");
+        QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
+
+        const FavouriteInfo favourite{c.program, program, program, QIcon()};
+        const FavouritePicture picture = FavouriteIcons::recordPicture(favourite, {});
+        EXPECT_EQ(picture.png, c.asItIs ? readAll(c.iconFile) : QByteArray());
+        FavouritesStore store(&list, path);
+        store.append({c.program, program, program, picture.icon, picture.png});
+        const QImage sent = QImage::fromData(store.at(0)._iconPng, "PNG");
+        // The largest the picture offers, up to 256; a scalable one at 256.
+        const int side = c.iconFile.endsWith(".svg") ? 256 : std::min(QImageReader(c.iconFile).size().width(), 256);
+        EXPECT_EQ(sent.size(), QSize(side, side));
+        list.clear();
+    }
 }
 
 // Runs in a private mount namespace (see the test below) with the records folder bound
