@@ -242,8 +242,9 @@ TEST(AssistantRunLinkState, SerialPortHintOnlyWhileNoDisplayMacIsKnown)
         ASSERT_TRUE(waitFor([&] { return faults.count() == 1; }));
         QCoreApplication::processEvents();
         EXPECT_EQ(visibleHintTexts().size(), c.hinted ? 1 : 0) << visibleHintTexts().join('|').toStdString();
-        if (c.hinted)
+        if (c.hinted) {
             EXPECT_THAT(visibleHintTexts().value(0).toStdString(), testing::HasSubstr("serial port"));
+        }
         // Either way the line tells it.
         EXPECT_EQ(run.linkState().word(), LinkState::Word::SerialUnavailable);
         EXPECT_EQ(run.linkState().userLine(),

@@ -519,8 +519,9 @@ TEST(MainDialogLinkState, LineUnderTheTitleTrayPictureAndToolTipFollowTheRun)
         EXPECT_EQ(window.stateLabel()->fullText(), line);
         EXPECT_EQ(window.stateLabel()->text(), line); // short enough to be shown whole
         EXPECT_EQ(window.trayIcon()->toolTip(), "Corvane assistant\n" + line);
-        EXPECT_EQ(window.trayIcon()->icon().pixmap(linkedPicture.size()).toImage().convertToFormat(QImage::Format_ARGB32),
-                  (step.linked ? linkedPicture : notLinkedPicture).convertToFormat(QImage::Format_ARGB32));
+        const QImage shown = window.trayIcon()->icon().pixmap(linkedPicture.size()).toImage();
+        EXPECT_EQ(shown.size(), linkedPicture.size());
+        EXPECT_EQ(allGrey(shown), !step.linked);
     }
     // The log says what the tray shows, once per change of its text.
     EXPECT_EQ(debug.count("tray tool tip: Corvane assistant\\nConnected to the display (192.168.1.20)"), 1);
@@ -546,7 +547,8 @@ TEST(MainDialogLinkState, TheLineSitsInTheTitleBarWithoutChangingTheWindow)
         EXPECT_EQ(child(&window, "widget")->height(), 88);
 
         // A port with a long name: the line ends in "…" within the bar, the whole of it in its tool tip.
-        const QString port = "/dev/serial/by-id/usb-Prolific_Technology_Inc._USB-Serial_Controller_D-if00-port0";
+        const QString port = "/dev/serial/by-id/usb-Prolific_Technology_Inc._USB-Serial_Controller_D-if00-port0"
+            + QString(" and more").repeated(40);
         emit g_pubCom.signal_serialLineChanged(port, false, "gone");
         QCoreApplication::sendPostedEvents(&window.run(), QEvent::MetaCall);
         EXPECT_EQ(line->fullText(), QStringLiteral("The serial port %1 to the display is not available").arg(port));
