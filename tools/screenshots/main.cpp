@@ -92,7 +92,7 @@ QPixmap trayScene(const MainDialog& window)
     const QSize tipSize = tip ? tip->size() : QSize();
     const int panelHeight = 40;
     const int iconSide = 24;
-    const int width = std::max(tipSize.width() + 24, 200);
+    const int width = std::max(tipSize.width() + 96, 320);
     const int height = tipSize.height() + 8 + panelHeight;
     QPixmap scene(QSize(width, height) * ratio);
     scene.setDevicePixelRatio(ratio);
@@ -106,7 +106,7 @@ QPixmap trayScene(const MainDialog& window)
     painter.drawText(QRect(width - 52, height - panelHeight, 48, panelHeight), Qt::AlignCenter,
                      QTime(10, 24).toString("hh:mm"));
     if (!tipPicture.isNull())
-        painter.drawPixmap(QPoint(std::max(0, iconRect.center().x() - tipSize.width() / 2 - 40), 0), tipPicture);
+        painter.drawPixmap(QPoint(std::max(4, iconRect.right() + 24 - tipSize.width()), 0), tipPicture);
     return scene;
 }
 
