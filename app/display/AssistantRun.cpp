@@ -235,7 +235,12 @@ void AssistantRun::slot_linkConnected(QString address, int port, QDateTime since
 
 void AssistantRun::slot_linkDropped(QString reason, QDateTime at)
 {
-    changeLinkState([&](LinkState& state) { state.link = {false, {}, 0, at, reason}; });
+    changeLinkState([&](LinkState& state) {
+        // A display that keeps failing the same way is one outage, dated from its start.
+        if (!state.link.connected && state.link.dropReason == reason)
+            return;
+        state.link = {false, {}, 0, at, reason};
+    });
 }
 
 void AssistantRun::slot_favouritesPublished(int count, QDateTime at)
