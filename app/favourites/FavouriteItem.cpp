@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QImage>
 #include <QPixmap>
 
 #include "shortcut.h"
@@ -35,20 +36,18 @@ StartMenuItemPtr removalItem(const FavouriteInfo& favourite)
     return item;
 }
 
-namespace {
-QByteArray encodePng(const QPixmap& pixmap)
+QByteArray encodePng(const QImage& image)
 {
-    if (pixmap.isNull())
+    if (image.isNull())
         return {};
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    pixmap.save(&buffer, "PNG", 20);
+    image.save(&buffer, "PNG", 20);
     return bytes;
 }
-} // namespace
 
-QByteArray iconToPng(const QIcon& icon)
+QImage iconToImage(const QIcon& icon)
 {
     if (icon.isNull())
         return {};
@@ -62,12 +61,16 @@ QByteArray iconToPng(const QIcon& icon)
         w = std::min(w, kLargestIconSide);
     }
     const QSize actual = icon.actualSize(QSize(w, w), QIcon::Normal, QIcon::Off);
-    QPixmap pixmap = icon.pixmap(actual, QIcon::Normal, QIcon::Off);
+    QImage image = icon.pixmap(actual, QIcon::Normal, QIcon::Off).toImage();
     // On a high-density screen the toolkit draws more pixels than asked; the display gets no more
     // than the largest size.
-    if (pixmap.width() > kLargestIconSide || pixmap.height() > kLargestIconSide) {
-        pixmap = pixmap.scaled(kLargestIconSide, kLargestIconSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        pixmap.setDevicePixelRatio(1);
-    }
-    return encodePng(pixmap);
+    if (image.width() > kLargestIconSide || image.height() > kLargestIconSide)
+        image = image.scaled(kLargestIconSide, kLargestIconSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+QByteArray iconToPng(const QIcon& icon)
+{
+    return encodePng(iconToImage(icon));
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QIcon>
+#include <QImage>
 #include <QString>
 
 #include "FavouriteInfo.h"
@@ -22,5 +23,8 @@ StartMenuItemPtr removalItem(const FavouriteInfo& favourite);
 constexpr int kLargestIconSide = 256;
 
 // PNG (quality 20) of the icon at the largest width it offers up to kLargestIconSide (a scalable
-// one at that size); empty for a null icon.
+// one at that size); empty for a null icon. GUI thread: it draws the icon.
 QByteArray iconToPng(const QIcon& icon);
+// The two halves of iconToPng: the picture drawn (GUI thread), and its PNG (any thread).
+QImage iconToImage(const QIcon& icon);
+QByteArray encodePng(const QImage& image);

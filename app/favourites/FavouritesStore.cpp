@@ -12,6 +12,7 @@
 
 #include "FavouriteItem.h"
 #include "Logging.h"
+#include "PngEncoding.h"
 #include "PUBComClass.h"
 #include "RecordLine.h"
 #include "paths.h"
@@ -76,6 +77,7 @@ void FavouritesStore::ReadRecords(const IconMaker& iconOf)
     }
     QTextStream in(&file);
     in.setCodec("UTF-8");
+    PngEncoding encoding;
     while (!in.atEnd()) {
         QString line = in.readLine();
         if (line.endsWith('\r'))
@@ -93,8 +95,16 @@ void FavouritesStore::ReadRecords(const IconMaker& iconOf)
             favourite._fileIcon = std::move(picture.icon);
             favourite._iconPng = std::move(picture.png);
         }
-        append(favourite);
+        // The display's picture is drawn here and encoded on the thread pool meanwhile.
+        QImage large;
+        if (favourite._iconPng.isEmpty())
+            large = iconToImage(favourite._fileIcon);
+        const int index = _favourites.size();
+        appendHeld(favourite, nullptr, false);
+        if (!large.isNull())
+            encoding.add(std::move(large), [this, index](const QByteArray& png) { _favourites[index]._iconPng = png; });
     }
+    encoding.finish();
     if (file.error() != QFileDevice::NoError || in.status() != QTextStream::Ok)
         markUnreadable(path, file.errorString());
     if (!_leftOut.isEmpty())
@@ -211,9 +221,9 @@ QListWidgetItem* FavouritesStore::createListItem(const FavouriteInfo& favourite)
     return item;
 }
 
-void FavouritesStore::holdIcon(FavouriteInfo& favourite) const
+void FavouritesStore::holdIcon(FavouriteInfo& favourite, bool encode) const
 {
-    if (favourite._iconPng.isEmpty())
+    if (encode && favourite._iconPng.isEmpty())
         favourite._iconPng = iconToPng(favourite._fileIcon);
     // A program's icon file may be drawn at 256 pixels or more; the list never shows more than
     // its item size, and a long list of large pictures would fill the memory. The display's
@@ -227,8 +237,13 @@ void FavouritesStore::holdIcon(FavouriteInfo& favourite) const
 
 void FavouritesStore::append(const FavouriteInfo& favourite, QListWidgetItem* item)
 {
+    appendHeld(favourite, item, true);
+}
+
+void FavouritesStore::appendHeld(const FavouriteInfo& favourite, QListWidgetItem* item, bool encode)
+{
     FavouriteInfo held = favourite;
-    holdIcon(held);
+    holdIcon(held, encode);
     _favourites.append(held);
     if (!_list) {
         delete item;

@@ -79,7 +79,9 @@ private:
     bool saveFailed(const QString& path, const QString& reason) const;
     bool keepBackup(const QString& path) const;
     int iconSide() const;
-    void holdIcon(FavouriteInfo& favourite) const;
+    // Keeps the picture at the list's size; with encode, makes the display's PNG first if missing.
+    void holdIcon(FavouriteInfo& favourite, bool encode = true) const;
+    void appendHeld(const FavouriteInfo& favourite, QListWidgetItem* item, bool encode);
 
     QPointer<QListWidget> _list;
     QString _recordsPath;

@@ -219,6 +219,36 @@ TEST_F(FavouritesStoreTest, IconsAreHeldAtTheSizeTheListShowsBesideTheDisplaysPn
     EXPECT_TRUE(store.at(1)._iconPng.isEmpty()) << "no icon, no picture";
 }
 
+TEST_F(FavouritesStoreTest, EveryFavouriteReadGetsItsOwnPictureForTheDisplay)
+{
+    constexpr int count = 30;
+    QByteArray records;
+    for (int i = 0; i < count; ++i)
+        records += QStringLiteral("APP[%1]=F%1#/f/%1#/f/%1#\n").arg(i).toUtf8();
+    writeFile(path, records);
+    const auto colour = [](int i) { return QColor::fromHsv(i * 11, 255, 200); };
+    FavouritesStore store(&list, path);
+    store.ReadRecords([&](const FavouriteInfo& favourite) -> FavouritePicture {
+        if (favourite._fileName == "F7")
+            return QIcon(); // no picture at all
+        QPixmap pixmap(300, 300);
+        pixmap.fill(colour(favourite._fileName.mid(1).toInt()));
+        return QIcon(pixmap);
+    });
+    ASSERT_EQ(store.size(), count);
+    for (int i = 0; i < count; ++i) {
+        SCOPED_TRACE(i);
+        const QImage sent = QImage::fromData(store.at(i)._iconPng, "PNG");
+        if (i == 7) {
+            EXPECT_TRUE(sent.isNull());
+            continue;
+        }
+        ASSERT_EQ(sent.size(), QSize(256, 256));
+        EXPECT_EQ(sent.pixelColor(128, 128).rgb(), colour(i).rgb());
+        EXPECT_EQ(store.at(i)._fileIcon.availableSizes(), QList<QSize>({QSize(120, 120)}));
+    }
+}
+
 TEST_F(FavouritesStoreTest, ProgramIconsThatArePngFilesGoToTheDisplayAsTheyAre)
 {
     const QString icons = corvane::test::dataHome() + "/icons/hicolor";
