@@ -7,6 +7,7 @@
 #include "CorvaneVersion.h"
 #include "Logging.h"
 #include "MainDialog.h"
+#include "QuitRequests.h"
 #include "SingleInstanceGuard.h"
 #include "Startup.h"
 
@@ -42,12 +43,16 @@ int main(int argc, char* argv[])
         return 0;
     }
 
+    Startup::adoptEarlierFavourites();
     Startup::loadConfigurationAndLanguage(app);
     Startup::registerAutostart();
 
     AssistantRun run;
     MainDialog window(run);
     QObject::connect(&instance, &SingleInstanceGuard::wakeUpRequested, &window, &MainDialog::slot_showWindow);
+    // An installer or the package's removal ends this copy as Exit does.
+    QuitRequests quitRequests;
+    QObject::connect(&quitRequests, &QuitRequests::quitRequested, &run, &AssistantRun::quit);
     Startup::presentMainWindow(window);
     return app.exec();
 }

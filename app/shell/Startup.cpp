@@ -11,8 +11,11 @@
 #include <QWidget>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "AppVersion.h"
+#include "EarlierFavourites.h"
 #include "CorvaneVersion.h"
 #include "FontScaleRatio.h"
 #include "LanguageTable.h"
@@ -38,6 +41,9 @@ const char* const kHelpText =
     "\n"
     "  -h, --help     show this help and exit\n"
     "  -v, --version  show the version and exit\n"
+    "  --register-autostart\n"
+    "                 add this program to your log-on programs and exit (the Windows installer\n"
+    "                 has this run once for each user at log-on)\n"
     "\n"
     "Settings: settings.ini in %s (CORVANE_APP_DIR in the environment names another folder).\n"
     "Favourites and logs: %s\n";
@@ -54,9 +60,17 @@ const char* programName(int argc, char** argv)
     return name;
 }
 
+const char* const kApplicationName = "Corvane assistant";
+
+void logRemovedAutostart(const std::vector<std::string>& removed)
+{
+    for (const std::string& name : removed)
+        logPrintf("Startup::registerAutostart", 6, "removed the log-on entry \"%s\" of an earlier version", name.c_str());
+}
+
 } // namespace
 
-std::optional<int> answerCommandLine(int argc, char** argv, std::FILE* out)
+std::optional<int> answerCommandLine(int argc, char** argv, std::FILE* out, std::FILE* err)
 {
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
@@ -68,6 +82,17 @@ std::optional<int> answerCommandLine(int argc, char** argv, std::FILE* out)
         }
         if (std::strcmp(arg, "--version") == 0 || std::strcmp(arg, "-v") == 0) {
             std::fprintf(out, "Corvane assistant %s\n", CORVANE_VERSION);
+            return 0;
+        }
+        if (std::strcmp(arg, "--register-autostart") == 0) {
+            const std::string executable = platform::executablePath();
+            if (executable.empty()
+                || platform::registerAutostart(kApplicationName, executable) == platform::AutostartResult::Failed) {
+                std::fprintf(err, "%s: cannot write the autostart entry %s\n", programName(argc, argv),
+                             platform::autostartEntryPath().c_str());
+                return 1;
+            }
+            platform::removeEarlierAutostart(kApplicationName, executable);
             return 0;
         }
     }
@@ -83,7 +108,7 @@ void followDesktopScale()
 void prepareToolkit(const char* buildDate)
 {
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
-    QApplication::setApplicationName(QStringLiteral("Corvane assistant"));
+    QApplication::setApplicationName(QString::fromLatin1(kApplicationName));
     // A tray program: closing a hint or the hidden window must not end it; only Exit does.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -112,6 +137,16 @@ void readConfiguration(LocalConfig& config)
     config.ReadGet_curlang();
 }
 
+void adoptEarlierFavourites()
+{
+    const std::string shared = platform::machineDataFolder();
+    const QString own = dataFolderPath();
+    // Never into the stand-in folder of a user whose data folder cannot be made.
+    if (shared.empty() || own != preferredDataFolderPath())
+        return;
+    EarlierFavourites::adopt(QString::fromStdString(shared) + "/Corvane assistant/Settings", own);
+}
+
 void loadConfigurationAndLanguage(QApplication& app)
 {
     QThread::msleep(1000);
@@ -133,6 +168,8 @@ void registerAutostart()
     if (result == platform::AutostartResult::Failed)
         qWarning().noquote() << "cannot write the autostart entry"
                              << QString::fromStdString(platform::autostartEntryPath());
+    logRemovedAutostart(platform::removeEarlierAutostart(QApplication::applicationName().toStdString(),
+                                                         QApplication::applicationFilePath().toStdString()));
 }
 
 void presentMainWindow(QWidget& window)

@@ -14,6 +14,7 @@
 #include "FontScaleRatio.h"
 #include "Logging.h"
 #include "Startup.h"
+#include "autostart.h"
 #include "paths.h"
 
 TEST(Version, ComesFromTheCompilerDateText)
@@ -85,6 +86,17 @@ TEST(CommandLine, HelpAndVersionAnswerAndEverythingElseGoesToTheToolkit)
         EXPECT_FALSE(none.exitCode.has_value());
         EXPECT_EQ(none.output, "");
     }
+}
+
+TEST(CommandLine, RegisterAutostartWritesThisUsersEntryForThisExecutableAndEnds)
+{
+    const Answer registered = answer({"--register-autostart"});
+    EXPECT_EQ(registered.exitCode, 0);
+    EXPECT_EQ(registered.output, "");
+    // In place already: the entry starts this very executable.
+    EXPECT_EQ(platform::registerAutostart("Corvane assistant", platform::executablePath()),
+              platform::AutostartResult::Unchanged);
+    EXPECT_THAT(answer({"--help"}).output, testing::HasSubstr("--register-autostart"));
 }
 
 TEST(FontScaleRatio, SizesAreRoundedOrTruncatedByTheScale)

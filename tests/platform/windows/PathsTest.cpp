@@ -69,3 +69,24 @@ TEST(WindowsPaths, TemporaryAndSystemFoldersExistWithoutTrailingSlash)
     ASSERT_EQ(system.size(), 1u);
     EXPECT_TRUE(QFileInfo(QString::fromStdString(system[0])).isDir()) << system[0];
 }
+
+TEST(WindowsPaths, SharedDataFolderIsProgramDataOrTheShellsCommonApplicationData)
+{
+    {
+        ScopedVariable programData("ProgramData", "E:\\Shared data\\");
+        EXPECT_EQ(platform::machineDataFolder(), "E:/Shared data");
+    }
+    ScopedVariable unset("ProgramData", "");
+    const std::string shell = platform::machineDataFolder();
+    ASSERT_FALSE(shell.empty());
+    EXPECT_EQ(shell.find('\\'), std::string::npos) << shell;
+    EXPECT_NE(shell, platform::commonAppDataFolder());
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(shell)).isDir()) << shell;
+    EXPECT_TRUE(platform::systemConfigFolders().empty());
+}
+
+TEST(WindowsPaths, ExecutablePathIsThisProgramsFullPath)
+{
+    EXPECT_EQ(QFileInfo(QString::fromStdString(platform::executablePath())),
+              QFileInfo(QCoreApplication::applicationFilePath()));
+}
