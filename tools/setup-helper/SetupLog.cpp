@@ -26,7 +26,7 @@ void SetupLog::start() const
 void SetupLog::write(const std::string& line) const
 {
     const platform::LocalTime now = platform::localTimeNow();
-    char stamp[32];
+    char stamp[80];
     std::snprintf(stamp, sizeof stamp, "[%04d-%02d-%02d %02d:%02d:%02d] ", now.fields.tm_year + 1900,
                   now.fields.tm_mon + 1, now.fields.tm_mday, now.fields.tm_hour, now.fields.tm_min, now.fields.tm_sec);
     std::fputs((line + "\n").c_str(), stdout);

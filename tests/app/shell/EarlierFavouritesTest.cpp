@@ -55,8 +55,9 @@ TEST(EarlierFavourites, ComeOverOnceWhenTheUserHasNoFavouritesAndNeverOverTheirF
                                       : c.copied.contains(name) ? "shared " + name.toUtf8()
                                                                 : QByteArray("<missing>");
             EXPECT_EQ(readAll(own + '/' + name), expected) << c.what << ": " << name.toStdString();
-            if (c.shared.contains(name))
+            if (c.shared.contains(name)) {
                 EXPECT_EQ(readAll(shared + '/' + name), "shared " + name.toUtf8()) << "the shared copy stays";
+            }
         }
         // Once the user has favourites, nothing comes again.
         EXPECT_THAT(EarlierFavourites::adopt(shared, own), testing::IsEmpty()) << c.what;

@@ -7,6 +7,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <memory>
 #include <string>
 
 #include "quit_request.h"
@@ -33,9 +34,12 @@ int main()
             return 2;
         }
     }
-    platform::QuitRequestListener listener([quit] { SetEvent(quit); });
-    if (listen && !listener.listening())
-        return 3;
+    std::unique_ptr<platform::QuitRequestListener> listener;
+    if (listen) {
+        listener = std::make_unique<platform::QuitRequestListener>([quit] { SetEvent(quit); });
+        if (!listener->listening())
+            return 3;
+    }
     if (!ready.empty()) {
         HANDLE marker = CreateFileW(ready.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (marker == INVALID_HANDLE_VALUE)

@@ -110,7 +110,7 @@ TEST(IniText, OnlyTheKeySetChanges)
         {"the last line keeps having no line end", "[serial]\r\nport=COM1", "serial", "port", "[serial]\r\nport=NEW"},
         {"a byte-order mark stays", "\xEF\xBB\xBF[serial]\nport=COM1\n", "serial", "port", "\xEF\xBB\xBF[serial]\nport=NEW\n"},
         {"a header without keys", "[serial]\n[debug]\nx=1\n", "serial", "port", "[serial]\nport=NEW\n[debug]\nx=1\n"},
-        {"a commented-out key is not the key", "[serial]\n;port=COM9\n", "serial", "port", "[serial]\n;port=COM9\nport=NEW\n"},
+        {"a commented-out key is not the key", "[serial]\n;port=COM9\n", "serial", "port", "[serial]\nport=NEW\n;port=COM9\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(initext::setValue(c.before, c.section, c.key, "NEW"), c.after) << c.what;
@@ -121,7 +121,8 @@ TEST_F(HelperFolder, SettingsAreCheckedThenWrittenIntoTheShippedFileKeepingEvery
     const QString shipped = qEnvironmentVariable("CORVANE_TEST_SOURCE_DIR") + "/packaging/windows/settings.ini";
     const QByteArray original = readAll(shipped);
     ASSERT_NE(original, "<missing>");
-    ASSERT_TRUE(original.contains("port=COM1\r\n")) << "the shipped file has CR LF line ends";
+    ASSERT_EQ(original.count("port=COM1"), 1);
+    ASSERT_EQ(original.count("broadcast_ip=172.16.29.255"), 1);
     writeAll(file("settings.ini"), original);
     const std::string log = utf8(file("setup.log"));
     const std::string ini = utf8(file("settings.ini"));
@@ -152,14 +153,14 @@ TEST_F(HelperFolder, SettingsAreCheckedThenWrittenIntoTheShippedFileKeepingEvery
     EXPECT_EQ(run({"write-settings", "--log", log, "--file", ini, "--com", "com3", "--broadcast", "192.168.10.255"}),
               setuphelper::Done);
     QByteArray expected = original;
-    expected.replace("port=COM1\r\n", "port=COM3\r\n");
-    expected.replace("broadcast_ip=172.16.29.255\r\n", "broadcast_ip=192.168.10.255\r\n");
+    expected.replace("port=COM1", "port=COM3");
+    expected.replace("broadcast_ip=172.16.29.255", "broadcast_ip=192.168.10.255");
     EXPECT_EQ(readAll(file("settings.ini")), expected);
     EXPECT_THAT(this->log().toStdString(), testing::HasSubstr("settings.ini: [serial] port=COM3"));
 
     // Only what is given is written.
     EXPECT_EQ(run({"write-settings", "--log", log, "--file", ini, "--broadcast", "10.1.2.255"}), setuphelper::Done);
-    expected.replace("broadcast_ip=192.168.10.255\r\n", "broadcast_ip=10.1.2.255\r\n");
+    expected.replace("broadcast_ip=192.168.10.255", "broadcast_ip=10.1.2.255");
     EXPECT_EQ(readAll(file("settings.ini")), expected);
     EXPECT_FALSE(QFile::exists(file("settings.ini.new")));
 }

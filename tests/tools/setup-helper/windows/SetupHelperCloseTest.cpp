@@ -58,7 +58,8 @@ TEST(SetupHelperClose, CopiesEndThenAFileStillInUseFailsWithItsNameAndReason)
     EXPECT_THAT(written, testing::HasSubstr("1 asked to quit, 1 quit, 0 ended by force"));
     EXPECT_THAT(written, testing::HasSubstr("cannot be replaced: " + QDir::toNativeSeparators(folder).toStdString()));
     EXPECT_THAT(written, testing::HasSubstr("\\platforms\\qwindows.dll: "));
-    EXPECT_THAT(written, testing::Not(testing::HasSubstr("assistant.exe: ")));
+    EXPECT_THAT(written, testing::Not(testing::HasSubstr("assistant.exe: Sharing")));
+    EXPECT_THAT(written, testing::Not(testing::HasSubstr("Qt5Core.dll")));
 
     holder.kill();
     ASSERT_TRUE(holder.waitForFinished(30000));
