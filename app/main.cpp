@@ -9,6 +9,7 @@
 #include "MainDialog.h"
 #include "SingleInstanceGuard.h"
 #include "Startup.h"
+#include "console.h"
 
 namespace {
 // While the application object is made, the only fatal message is the toolkit's finding no
@@ -26,8 +27,10 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext& context, co
 
 int main(int argc, char* argv[])
 {
-    if (const auto exitCode = Startup::answerCommandLine(argc, argv, stdout))
-        return *exitCode;
+    if (const auto answer = Startup::answerCommandLine(argc, argv)) {
+        platform::console::write(platform::console::Stream::Output, answer->text, "Corvane assistant");
+        return answer->exitCode;
+    }
 
     qInstallMessageHandler(startupMessageHandler);
     Startup::followDesktopScale();

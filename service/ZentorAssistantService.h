@@ -49,6 +49,7 @@ public:
     int netReceiveRate() override;
     int netSendRate() override;
     std::uint8_t sleepPc() override;
+    void enterSleep() override;
     void whenSampled(std::function<void()> answer) override;
 
     // The display answered discovery: stop it and open the link.

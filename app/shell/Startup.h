@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstdio>
 #include <optional>
+#include <string>
 
 class LocalConfig;
 class QApplication;
@@ -13,9 +13,15 @@ namespace Startup {
 // Set to 1 at start-up; logged here and by the main window.
 extern int g_supportM40Device;
 
-// --help and --version: the text on out and the exit code, before anything else is touched (no
-// file, no display). Any other argument is left to the toolkit; nothing is returned then.
-std::optional<int> answerCommandLine(int argc, char** argv, std::FILE* out);
+// What --help and --version say, and the exit code to end with.
+struct CommandLineAnswer {
+    int exitCode = 0;
+    std::string text; // UTF-8
+};
+
+// --help and --version: the answer, before anything else is touched (no file, no display). Any
+// other argument is left to the toolkit; nothing is returned then.
+std::optional<CommandLineAnswer> answerCommandLine(int argc, char** argv);
 
 // The one line said on stderr when the toolkit finds no display server to open windows on.
 extern const char* const kNoDisplayServerLine;
