@@ -26,6 +26,9 @@ const QString kFavourites = QString::fromUtf8("Избранное Ünïcode");
 const QString kFolder = QString::fromUtf8("Проекты Müller");
 const QString kProgram = QString::fromUtf8("Grüße-привет-χ");
 const QString kShortcut = QString::fromUtf8("Paramètres Ярлык 设置");
+// Wine's shell link keeps only the ANSI code page's form of its target (Windows keeps it whole):
+// the shortcut's target is named in the sandbox's Cyrillic code page alone.
+const QString kShortcutTarget = QString::fromUtf8("Цели/Программа.exe");
 
 void writeFile(const QString& path, const QByteArray& content)
 {
@@ -99,7 +102,8 @@ protected:
                 << "run by scripts/e2e-windows (CORVANE_E2E_ASSISTANT_EXE, CORVANE_E2E_DISPLAY_PTY, "
                    "CORVANE_E2E_COM_PORT, CORVANE_E2E_MAKE_SHORTCUT)";
             ASSERT_FALSE(qEnvironmentVariable("WINEPREFIX").isEmpty()) << "runs only inside scripts/wine-sandbox";
-            for (const QString& folder : {QStringLiteral("app"), QStringLiteral("cwd"), kFavourites + '/' + kFolder})
+            for (const QString& folder : {QStringLiteral("app"), QStringLiteral("cwd"), kFavourites + '/' + kFolder,
+                                          QFileInfo(kShortcutTarget).path()})
                 QDir().mkpath(path(folder));
             const QString appData = wine::windowsVariable(environment(), "APPDATA");
             ASSERT_FALSE(appData.isEmpty());
@@ -110,17 +114,17 @@ protected:
             // shortcut to the first program.
             ASSERT_TRUE(QFile::copy(exe, favourite(kProgram + ".exe")));
             ASSERT_TRUE(QFile::copy(exe, favourite("vanishing.exe")));
-            ASSERT_EQ(wine::run(shortcutMaker, {windowsFavourite(kShortcut + ".lnk"), windowsFavourite(kProgram + ".exe")},
-                                environment()),
+            ASSERT_TRUE(QFile::copy(exe, path(kShortcutTarget)));
+            ASSERT_EQ(wine::run(shortcutMaker, {windowsFavourite(kShortcut + ".lnk"), windows(kShortcutTarget)}, environment()),
                       0);
             ASSERT_TRUE(QFileInfo::exists(favourite(kShortcut + ".lnk")));
             const QString notepad = "C:\\windows\\notepad.exe";
             writeFile(records(), QStringLiteral("APP[0]=%1#%2#dir#\r\nAPP[1]=%3#%4#%4#\r\n"
                                                 "APP[2]=vanishing#%5#%5#\r\nAPP[3]=Notepad#%6#%6#\r\n"
-                                                "APP[4]=%7#%8#%4#\r\n")
+                                                "APP[4]=%7#%8#%9#\r\n")
                                      .arg(kFolder, windowsFavourite(kFolder), kProgram, windowsFavourite(kProgram + ".exe"),
                                           windowsFavourite("vanishing.exe"), notepad, kShortcut,
-                                          windowsFavourite(kShortcut + ".lnk"))
+                                          windowsFavourite(kShortcut + ".lnk"), windows(kShortcutTarget))
                                      .toUtf8());
 
             const int udpPort = freeUdpPort();
@@ -253,7 +257,7 @@ TEST_F(AssistantExeUnderWine, WithdrawsAFavouriteWhoseFileVanished)
         QStringLiteral("APP[1]=%1#%2#%2#").arg(kProgram, s->windowsFavourite(kProgram + ".exe")),
         QStringLiteral("APP[2]=Notepad#C:\\windows\\notepad.exe#C:\\windows\\notepad.exe#"),
         QStringLiteral("APP[3]=%1#%2#%3#").arg(kShortcut, s->windowsFavourite(kShortcut + ".lnk"),
-                                               s->windowsFavourite(kProgram + ".exe")),
+                                               s->windows(kShortcutTarget)),
     };
     ASSERT_EQ(kept.size(), expected.size()) << readTextFile(s->records()).toStdString();
     for (int i = 0; i < expected.size(); ++i)

@@ -45,7 +45,8 @@ TEST(ShellApartment, CallsRunSingleThreadedFromAnyThreadWhichKeepsItsOwnApartmen
             if (c.initialise)
                 CoUninitialize();
         }).join();
-        EXPECT_EQ(inside, int(APTTYPE_STA));
+        // The first single-threaded apartment of a process is its main one.
+        EXPECT_TRUE(inside == int(APTTYPE_STA) || inside == int(APTTYPE_MAINSTA)) << inside;
         EXPECT_EQ(after, before);
     }
 }
