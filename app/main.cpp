@@ -10,6 +10,7 @@
 #include "QuitRequests.h"
 #include "SingleInstanceGuard.h"
 #include "Startup.h"
+#include "console.h"
 
 namespace {
 // While the application object is made, the only fatal message is the toolkit's finding no
@@ -27,8 +28,17 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext& context, co
 
 int main(int argc, char* argv[])
 {
-    if (const auto exitCode = Startup::answerCommandLine(argc, argv, stdout))
-        return *exitCode;
+    if (const auto answer = Startup::answerCommandLine(argc, argv)) {
+        using platform::console::Stream;
+        const Stream stream = answer->isError ? Stream::Error : Stream::Output;
+        if (answer->text.empty())
+            ;
+        else if (answer->boxWhenUnread)
+            platform::console::write(stream, answer->text, "Corvane assistant");
+        else
+            platform::console::writeToStreams(stream, answer->text);
+        return answer->exitCode;
+    }
 
     qInstallMessageHandler(startupMessageHandler);
     Startup::followDesktopScale();

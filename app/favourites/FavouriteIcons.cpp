@@ -13,7 +13,7 @@ namespace FavouriteIcons {
 namespace {
 QString fromStd(const std::string& s)
 {
-    return QFile::decodeName(QByteArray::fromStdString(s));
+    return QString::fromStdString(s);
 }
 
 // The icon as the toolkit's: a file is read by it (sizes and scalable pictures kept), pixels as
@@ -29,7 +29,7 @@ QIcon toIcon(const platform::IconImage& icon)
 
 QPixmap fileIconPixmap(const QString& path)
 {
-    const platform::IconImage found = platform::iconForProgram(QFile::encodeName(path).toStdString());
+    const platform::IconImage found = platform::iconForProgram(path.toStdString());
     if (!found.empty()) {
         const QIcon icon = toIcon(found);
         const QList<QSize> sizes = icon.availableSizes();

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
-#include <unistd.h>
 
 #include "FavouritesStore.h"
 #include "Logging.h"
@@ -27,7 +26,7 @@ bool FavouritesCheck::isGone(const FavouriteInfo& f)
         qDebug() << "lnkpath:" << f._filePath;
         logPrintf(kTag, 6, "uwp lnkpath: (%s)", f._filePath.toUtf8().constData());
         // A dangling link counts as gone, so lstat-style tests are not wanted here.
-        if (::access(QFile::encodeName(f._filePath).constData(), F_OK) != 0)
+        if (!QFileInfo::exists(f._filePath))
             return true;
         qDebug() << "Exisit ";
         logPrintf(kTag, 6, "uwp lnkpath: Exisit");

@@ -34,7 +34,7 @@ const char* const kNoDisplayServerLine =
 
 namespace {
 const char* const kHelpText =
-    "Usage: %s [OPTION]\n"
+    "Usage: %1 [OPTION]\n"
     "Links this PC with an interactive display: publishes your favourite programs to the display's\n"
     "launcher, opens them when they are tapped there and answers the display's requests.\n"
     "It starts in the notification area; starting it again shows the running copy's window.\n"
@@ -45,8 +45,8 @@ const char* const kHelpText =
     "                 add this program to your log-on programs and exit (the Windows installer\n"
     "                 has this run once for each user at log-on)\n"
     "\n"
-    "Settings: settings.ini in %s (CORVANE_APP_DIR in the environment names another folder).\n"
-    "Favourites and logs: %s\n";
+    "Settings: settings.ini in %2 (CORVANE_APP_DIR in the environment names another folder).\n"
+    "Favourites and logs: %3\n";
 
 // The program's name as it was started, without its folder (either separator).
 const char* programName(int argc, char** argv)
@@ -70,30 +70,29 @@ void logRemovedAutostart(const std::vector<std::string>& removed)
 
 } // namespace
 
-std::optional<int> answerCommandLine(int argc, char** argv, std::FILE* out, std::FILE* err)
+std::optional<CommandLineAnswer> answerCommandLine(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
         if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
-            const std::string settings = QDir::toNativeSeparators(QString::fromStdString(platform::applicationFolder())).toStdString();
-            const std::string data = QDir::toNativeSeparators(preferredDataFolderPath()).toStdString();
-            std::fprintf(out, kHelpText, programName(argc, argv), settings.c_str(), data.c_str());
-            return 0;
+            const QString settings = QDir::toNativeSeparators(QString::fromStdString(platform::applicationFolder()));
+            const QString data = QDir::toNativeSeparators(preferredDataFolderPath());
+            const QString text = QString::fromUtf8(kHelpText).arg(QString::fromLocal8Bit(programName(argc, argv)), settings, data);
+            return CommandLineAnswer{0, text.toStdString()};
         }
-        if (std::strcmp(arg, "--version") == 0 || std::strcmp(arg, "-v") == 0) {
-            std::fprintf(out, "Corvane assistant %s\n", CORVANE_VERSION);
-            return 0;
-        }
+        if (std::strcmp(arg, "--version") == 0 || std::strcmp(arg, "-v") == 0)
+            return CommandLineAnswer{0, "Corvane assistant " CORVANE_VERSION "\n"};
         if (std::strcmp(arg, "--register-autostart") == 0) {
             const std::string executable = platform::executablePath();
             if (executable.empty()
                 || platform::registerAutostart(kApplicationName, executable) == platform::AutostartResult::Failed) {
-                std::fprintf(err, "%s: cannot write the autostart entry %s\n", programName(argc, argv),
-                             platform::autostartEntryPath().c_str());
-                return 1;
+                return CommandLineAnswer{1,
+                                         std::string(programName(argc, argv)) + ": cannot write the autostart entry "
+                                             + platform::autostartEntryPath() + "\n",
+                                         true, false};
             }
             platform::removeEarlierAutostart(kApplicationName, executable);
-            return 0;
+            return CommandLineAnswer{};
         }
     }
     return std::nullopt;
@@ -175,7 +174,7 @@ void registerAutostart()
 void presentMainWindow(QWidget& window)
 {
     qDebug() << "MainDialog Title: " << window.windowTitle();
-    logPrintf("main", 6, "MainDialog Title:(%s)", window.windowTitle().toLocal8Bit().constData());
+    logPrintf("main", 6, "MainDialog Title:(%s)", window.windowTitle().toUtf8().constData());
     // Without a notification area nothing else could reach a hidden window.
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
         window.showMinimized();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstdio>
 #include <optional>
+#include <string>
 
 class LocalConfig;
 class QApplication;
@@ -13,11 +13,19 @@ namespace Startup {
 // Set to 1 at start-up; logged here and by the main window.
 extern int g_supportM40Device;
 
-// --help and --version: the text on out and the exit code, before anything else is touched (no
-// file, no display). --register-autostart writes this user's log-on entry for this executable
-// (and removes those of earlier versions elsewhere), then ends: 0 when the entry is in place, 1
-// with a line on err when not. Any other argument is left to the toolkit; nothing is returned then.
-std::optional<int> answerCommandLine(int argc, char** argv, std::FILE* out, std::FILE* err = stderr);
+// What the command line is answered with, and the exit code to end with.
+struct CommandLineAnswer {
+    int exitCode = 0;
+    std::string text; // UTF-8
+    bool isError = false; // for the standard error rather than the standard output
+    bool boxWhenUnread = true; // false at log-on, where a message box would stop the user
+};
+
+// --help and --version: the answer, before anything else is touched (no file, no display).
+// --register-autostart writes this user's log-on entry for this executable (and removes those of
+// earlier versions elsewhere), then ends: 0 when the entry is in place, 1 with an error when not.
+// Any other argument is left to the toolkit; nothing is returned then.
+std::optional<CommandLineAnswer> answerCommandLine(int argc, char** argv);
 
 // The one line said on stderr when the toolkit finds no display server to open windows on.
 extern const char* const kNoDisplayServerLine;

@@ -155,6 +155,11 @@ bool SingleInstance::wakeRunningCopy(std::chrono::milliseconds answerTimeout)
     HWND window = FindWindowExW(HWND_MESSAGE, nullptr, windowClass, _native->title.c_str());
     if (!window)
         return false;
+    // This copy is the one the user just started, so it may hand the right to come to the
+    // front on; without it the foreground lock leaves the running copy's window behind others.
+    DWORD runningCopy = 0;
+    if (GetWindowThreadProcessId(window, &runningCopy) && runningCopy != 0)
+        AllowSetForegroundWindow(runningCopy);
     DWORD_PTR answer = 0;
     return SendMessageTimeoutW(window, wakeUpMessage, 0, 0, SMTO_ABORTIFHUNG,
                                static_cast<UINT>(answerTimeout.count()), &answer)

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTextCodec>
-#include <cstdio>
 #include <gmock/gmock.h>
 #include <string>
 #include <vector>
@@ -54,13 +53,10 @@ struct Answer {
 Answer answer(std::vector<const char*> arguments)
 {
     arguments.insert(arguments.begin(), "/usr/bin/corvane-assistant");
-    std::FILE* out = std::tmpfile();
-    const auto exitCode = Startup::answerCommandLine(int(arguments.size()), const_cast<char**>(arguments.data()), out);
-    std::string text(4096, '\0');
-    std::rewind(out);
-    text.resize(std::fread(text.data(), 1, text.size(), out));
-    std::fclose(out);
-    return {exitCode, text};
+    const auto answer = Startup::answerCommandLine(int(arguments.size()), const_cast<char**>(arguments.data()));
+    if (!answer)
+        return {};
+    return {answer->exitCode, answer->text};
 }
 
 } // namespace

@@ -4,31 +4,24 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "TestEnvironment.h"
 #include "paths.h"
 
 namespace {
 // Sets a variable for one case and puts the old value back.
 class ScopedVariable {
 public:
-    ScopedVariable(const char* name, const QByteArray& value)
+    ScopedVariable(const char* name, const QString& value)
         : _name(name)
-        , _old(qgetenv(name))
-        , _had(qEnvironmentVariableIsSet(name))
+        , _old(qEnvironmentVariableIsSet(name) ? qEnvironmentVariable(name) : QString())
     {
-        qputenv(name, value);
+        corvane::test::setVariable(name, value);
     }
-    ~ScopedVariable()
-    {
-        if (_had)
-            qputenv(_name, _old);
-        else
-            qunsetenv(_name);
-    }
+    ~ScopedVariable() { corvane::test::setVariable(_name, _old); }
 
 private:
     const char* _name;
-    QByteArray _old;
-    bool _had;
+    QString _old;
 };
 } // namespace
 
