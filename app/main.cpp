@@ -31,11 +31,9 @@ int main(int argc, char* argv[])
     if (const auto answer = Startup::answerCommandLine(argc, argv)) {
         using platform::console::Stream;
         const Stream stream = answer->isError ? Stream::Error : Stream::Output;
-        if (answer->text.empty())
-            ;
-        else if (answer->boxWhenUnread)
+        if (!answer->text.empty() && answer->boxWhenUnread)
             platform::console::write(stream, answer->text, "Corvane assistant");
-        else
+        else if (!answer->text.empty())
             platform::console::writeToStreams(stream, answer->text);
         return answer->exitCode;
     }

@@ -94,7 +94,7 @@ int ZentorAssistantService::memoryUsage() { return _probes.memoryUsage(); }
 QString ZentorAssistantService::diskModel() { return _probes.diskModel(); }
 int ZentorAssistantService::diskSize() { return _probes.diskSize(); }
 int ZentorAssistantService::diskUsage() { return _probes.diskUsage(); }
-QString ZentorAssistantService::macAddress() { return _probes.macAddress(); }
+QString ZentorAssistantService::macAddress() { return _probes.macAddress(_ioService.localAddress()); }
 QString ZentorAssistantService::dnsServers() { return _probes.dnsServers(); }
 int ZentorAssistantService::netReceiveRate() { return _probes.netReceiveRate(); }
 int ZentorAssistantService::netSendRate() { return _probes.netSendRate(); }

@@ -39,6 +39,16 @@ TEST_F(LinkTest, ConnectRaisesStatesAndHubSignalsInOrder)
     EXPECT_EQ(names[1], "check");
 }
 
+TEST_F(LinkTest, LocalAddressIsKnownWhileConnected)
+{
+    EXPECT_EQ(service.localAddress(), "");
+    connect();
+    EXPECT_EQ(service.localAddress(), "127.0.0.1");
+    service.stop();
+    ASSERT_TRUE(service.waitState(IOService::Idle));
+    EXPECT_EQ(service.localAddress(), "");
+}
+
 TEST_F(LinkTest, HeartbeatCounterContinuesAcrossReconnect)
 {
     connect();
