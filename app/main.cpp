@@ -4,9 +4,12 @@
 #include <cstdlib>
 
 #include "AssistantRun.h"
+#include "CheckCommand.h"
 #include "CorvaneVersion.h"
 #include "Logging.h"
 #include "MainDialog.h"
+#include "RunningCopyReport.h"
+#include "Settings.h"
 #include "SingleInstanceGuard.h"
 #include "Startup.h"
 
@@ -28,6 +31,13 @@ int main(int argc, char* argv[])
 {
     if (const auto exitCode = Startup::answerCommandLine(argc, argv, stdout))
         return *exitCode;
+    if (const auto seconds = Startup::checkRequest(argc, argv)) {
+        // No window and no display server: the check runs from a terminal or a script.
+        QCoreApplication app(argc, argv);
+        qInstallMessageHandler(fileMessageHandler);
+        Startup::setCodecAndName();
+        return runCheckCommand(*seconds, stdout);
+    }
 
     qInstallMessageHandler(startupMessageHandler);
     Startup::followDesktopScale();
@@ -46,6 +56,7 @@ int main(int argc, char* argv[])
     Startup::registerAutostart();
 
     AssistantRun run;
+    instance.setStateAnswer([&run] { return encodeCheckReport(runningCopyReport(run, Settings::instance())); });
     MainDialog window(run);
     QObject::connect(&instance, &SingleInstanceGuard::wakeUpRequested, &window, &MainDialog::slot_showWindow);
     Startup::presentMainWindow(window);

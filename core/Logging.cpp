@@ -23,6 +23,7 @@ std::mutex& operationLogLock()
     return lock;
 }
 FILE* g_logStream = nullptr;
+std::atomic<bool> g_operationLogEnabled{true};
 std::atomic<bool> g_fallbackReported{false};
 
 // A folder of our own below the temporary folder: the shared temporary folder itself would let
@@ -124,9 +125,14 @@ int msecsOfDay()
     return msecsOfDay(platform::localTimeNow());
 }
 
+void setOperationLogEnabled(bool enabled)
+{
+    g_operationLogEnabled = enabled;
+}
+
 void logPrintf(const char* tag, int level, const char* format, ...)
 {
-    if (!tag)
+    if (!tag || !g_operationLogEnabled)
         return;
     if (logThreshold == 0 || level > logThreshold)
         return;

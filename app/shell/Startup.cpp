@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <cstring>
+#include <string>
 
 #include "AppVersion.h"
 #include "CorvaneVersion.h"
@@ -38,9 +39,60 @@ const char* const kHelpText =
     "\n"
     "  -h, --help     show this help and exit\n"
     "  -v, --version  show the version and exit\n"
+    "  --check [--seconds N]\n"
+    "                 check the link to the display without a window, in at most N seconds (45):\n"
+    "                 the settings, the serial port and the display's MAC, the discovery and the\n"
+    "                 link, one line per step; with the program running, show its state instead\n"
+    "\n"
+    "Exit codes of --check: 0 linked to the display, 2 settings, 3 serial port, 4 no MAC from\n"
+    "the display's board, 5 no answer to the discovery, 6 no link, 7 the running copy did not\n"
+    "answer; 1 a misused option.\n"
     "\n"
     "Settings: settings.ini in %s (CORVANE_APP_DIR in the environment names another folder).\n"
     "Favourites and logs: %s\n";
+
+const char* const kApplicationName = "Corvane assistant";
+constexpr int kDefaultCheckSeconds = 45;
+
+// The value of "--seconds N" or "--seconds=N" at argv[i], stepping over N; nothing when argv[i]
+// is another argument. A missing value gives the empty text.
+std::optional<std::string> secondsValue(int argc, char** argv, int& i)
+{
+    const char* arg = argv[i];
+    if (std::strcmp(arg, "--seconds") == 0)
+        return i + 1 < argc ? std::string(argv[++i]) : std::string();
+    if (std::strncmp(arg, "--seconds=", 10) == 0)
+        return std::string(arg + 10);
+    return std::nullopt;
+}
+
+// 1 to kMaxCheckSeconds in decimal digits, else nothing.
+std::optional<int> parseSeconds(const std::string& text)
+{
+    if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const int value = std::stoi(text);
+    if (value < 1 || value > kMaxCheckSeconds)
+        return std::nullopt;
+    return value;
+}
+
+struct CheckArguments {
+    bool check = false;
+    std::optional<std::string> seconds;
+};
+
+CheckArguments checkArguments(int argc, char** argv)
+{
+    CheckArguments found;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--check") == 0)
+            found.check = true;
+        else if (auto value = secondsValue(argc, argv, i))
+            found.seconds = std::move(value);
+    }
+    return found;
+}
 
 // The program's name as it was started, without its folder (either separator).
 const char* programName(int argc, char** argv)
@@ -56,7 +108,7 @@ const char* programName(int argc, char** argv)
 
 } // namespace
 
-std::optional<int> answerCommandLine(int argc, char** argv, std::FILE* out)
+std::optional<int> answerCommandLine(int argc, char** argv, std::FILE* out, std::FILE* err)
 {
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
@@ -71,7 +123,26 @@ std::optional<int> answerCommandLine(int argc, char** argv, std::FILE* out)
             return 0;
         }
     }
+    const CheckArguments check = checkArguments(argc, argv);
+    if (check.seconds && !check.check) {
+        std::fprintf(err, "%s: --seconds goes with --check\n", programName(argc, argv));
+        return 1;
+    }
+    if (check.seconds && !parseSeconds(*check.seconds)) {
+        std::fprintf(err, "%s: --seconds needs a whole number of seconds from 1 to %d, not \"%s\"\n",
+                     programName(argc, argv), kMaxCheckSeconds, check.seconds->c_str());
+        return 1;
+    }
     return std::nullopt;
+}
+
+std::optional<std::chrono::seconds> checkRequest(int argc, char** argv)
+{
+    const CheckArguments check = checkArguments(argc, argv);
+    if (!check.check)
+        return std::nullopt;
+    const auto seconds = check.seconds ? parseSeconds(*check.seconds) : std::optional<int>(kDefaultCheckSeconds);
+    return std::chrono::seconds(seconds.value_or(kDefaultCheckSeconds));
 }
 
 void followDesktopScale()
@@ -82,8 +153,7 @@ void followDesktopScale()
 
 void prepareToolkit(const char* buildDate)
 {
-    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
-    QApplication::setApplicationName(QStringLiteral("Corvane assistant"));
+    setCodecAndName();
     // A tray program: closing a hint or the hidden window must not end it; only Exit does.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -99,6 +169,12 @@ void prepareToolkit(const char* buildDate)
     qDebug().nospace() << "[System font scales ratios: " << FontScaleRatio::instance()->value() << "]";
     setAppVersion(versionFromBuildDate(buildDate));
     qDebug() << "Application Name --->" << QApplication::applicationName();
+}
+
+void setCodecAndName()
+{
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
 }
 
 void readConfiguration(LocalConfig& config)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdio>
 #include <optional>
 
@@ -14,8 +15,16 @@ namespace Startup {
 extern int g_supportM40Device;
 
 // --help and --version: the text on out and the exit code, before anything else is touched (no
-// file, no display). Any other argument is left to the toolkit; nothing is returned then.
-std::optional<int> answerCommandLine(int argc, char** argv, std::FILE* out);
+// file, no display); a misused --check or --seconds: the error on err and exit code 1. Any other
+// argument is left to the toolkit; nothing is returned then.
+std::optional<int> answerCommandLine(int argc, char** argv, std::FILE* out, std::FILE* err = stderr);
+
+// --check [--seconds N]: how long the self-check may take (45 s unless given); nothing when no
+// check is asked for. Call after answerCommandLine, which refuses a misused one.
+std::optional<std::chrono::seconds> checkRequest(int argc, char** argv);
+
+// The longest --seconds accepted.
+constexpr int kMaxCheckSeconds = 600;
 
 // The one line said on stderr when the toolkit finds no display server to open windows on.
 extern const char* const kNoDisplayServerLine;
@@ -26,6 +35,9 @@ void followDesktopScale();
 
 // Locale codec, application name and font, text scaling, version string.
 void prepareToolkit(const char* buildDate);
+
+// Locale codec and application name: all the windowless self-check needs of prepareToolkit.
+void setCodecAndName();
 
 // config.dat twice, config.txt written twice, then the language read back from config.txt.
 void readConfiguration(LocalConfig& config);

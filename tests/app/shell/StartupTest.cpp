@@ -4,7 +4,10 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTextCodec>
+#include <chrono>
 #include <cstdio>
+#include <optional>
+#include <utility>
 #include <gmock/gmock.h>
 #include <string>
 #include <vector>
@@ -48,18 +51,32 @@ namespace {
 struct Answer {
     std::optional<int> exitCode;
     std::string output;
+    std::string errors;
 };
+
+std::string textOf(std::FILE* file)
+{
+    std::string text(8192, '\0');
+    std::rewind(file);
+    text.resize(std::fread(text.data(), 1, text.size(), file));
+    std::fclose(file);
+    return text;
+}
 
 Answer answer(std::vector<const char*> arguments)
 {
     arguments.insert(arguments.begin(), "/usr/bin/corvane-assistant");
     std::FILE* out = std::tmpfile();
-    const auto exitCode = Startup::answerCommandLine(int(arguments.size()), const_cast<char**>(arguments.data()), out);
-    std::string text(4096, '\0');
-    std::rewind(out);
-    text.resize(std::fread(text.data(), 1, text.size(), out));
-    std::fclose(out);
-    return {exitCode, text};
+    std::FILE* err = std::tmpfile();
+    const auto exitCode =
+        Startup::answerCommandLine(int(arguments.size()), const_cast<char**>(arguments.data()), out, err);
+    return {exitCode, textOf(out), textOf(err)};
+}
+
+std::optional<std::chrono::seconds> checkRequest(std::vector<const char*> arguments)
+{
+    arguments.insert(arguments.begin(), "corvane-assistant");
+    return Startup::checkRequest(int(arguments.size()), const_cast<char**>(arguments.data()));
 }
 
 } // namespace
@@ -85,6 +102,45 @@ TEST(CommandLine, HelpAndVersionAnswerAndEverythingElseGoesToTheToolkit)
         EXPECT_FALSE(none.exitCode.has_value());
         EXPECT_EQ(none.output, "");
     }
+}
+
+TEST(CommandLine, CheckTakesItsSecondsAndAMisusedOneIsRefusedOnStderr)
+{
+    using std::chrono::seconds;
+    const std::pair<std::vector<const char*>, std::optional<seconds>> accepted[] = {
+        {{"--check"}, seconds(45)},
+        {{"--check", "--seconds", "30"}, seconds(30)},
+        {{"--seconds=600", "--check"}, seconds(600)},
+        {{"-platform", "offscreen", "--check", "--seconds", "1"}, seconds(1)},
+        {{}, std::nullopt},
+    };
+    for (const auto& [arguments, expected] : accepted) {
+        const Answer none = answer(arguments);
+        EXPECT_FALSE(none.exitCode.has_value()) << none.errors;
+        EXPECT_EQ(none.output + none.errors, "");
+        EXPECT_EQ(checkRequest(arguments), expected);
+    }
+
+    const std::pair<std::vector<const char*>, const char*> refused[] = {
+        {{"--seconds", "30"}, "corvane-assistant: --seconds goes with --check\n"},
+        {{"--check", "--seconds", "0"}, "not \"0\""},
+        {{"--check", "--seconds", "601"}, "not \"601\""},
+        {{"--check", "--seconds", "ten"}, "not \"ten\""},
+        {{"--check", "--seconds=-5"}, "not \"-5\""},
+        {{"--check", "--seconds"}, "corvane-assistant: --seconds needs a whole number of seconds from 1 to 600, not \"\"\n"},
+    };
+    for (const auto& [arguments, error] : refused) {
+        const Answer refusal = answer(arguments);
+        EXPECT_EQ(refusal.exitCode, 1) << error;
+        EXPECT_EQ(refusal.output, "") << error;
+        EXPECT_THAT(refusal.errors, testing::HasSubstr(error));
+    }
+
+    // The help names the check and the exit codes a script reads.
+    const Answer help = answer({"--check", "--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_THAT(help.output, testing::HasSubstr("--check [--seconds N]"));
+    EXPECT_THAT(help.output, testing::HasSubstr("0 linked to the display, 2 settings, 3 serial port, 4 no MAC"));
 }
 
 TEST(FontScaleRatio, SizesAreRoundedOrTruncatedByTheScale)

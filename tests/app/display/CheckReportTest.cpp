@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+
+#include <QString>
+
+#include "CheckReport.h"
+#include "CheckSteps.h"
+#include "Settings.h"
+
+TEST(CheckReport, LinesNameTheStepTheVerdictAndForAFailureWhatToCheck)
+{
+    EXPECT_EQ(checkLine({"serial", true, "/dev/ttyS0 opened", "unused", CheckResult::Linked}),
+              "serial:    OK   /dev/ttyS0 opened");
+    EXPECT_EQ(checkLine({"discovery", false, "no answer", "the firewall", CheckResult::NoDiscoveryAnswer}),
+              "discovery: FAIL no answer - check the firewall");
+    EXPECT_EQ(resultLine(CheckResult::Linked, "linked to the display at 127.0.0.1:4000 in 3 s"),
+              "result:    OK   linked to the display at 127.0.0.1:4000 in 3 s (exit code 0)");
+    EXPECT_EQ(resultLine(CheckResult::NoMac, QString()),
+              "result:    FAIL no answer from the display's board on the serial line (exit code 4)");
+}
+
+TEST(CheckReport, ResultIsTheFirstFailure)
+{
+    const CheckStep settings = CheckSteps::settings(Settings(QStringLiteral("/nonexistent/settings.ini")));
+    const CheckStep serialFault = CheckSteps::serialNotOpened("/dev/ttyS0", "/dev/ttyS0: No such file or directory");
+    const CheckStep mac = CheckSteps::macAnswered("2:0:76:10:94:1");
+    const CheckStep noAnswer = CheckSteps::findHostNotAnswered("127.0.0.1:61234", 61234, 11111, std::chrono::seconds(30));
+    const CheckStep silent = CheckSteps::heartbeatNotAnswered(std::chrono::seconds(30));
+    ASSERT_TRUE(settings.ok) << settings.details.toStdString();
+    EXPECT_EQ(firstFailure({settings, mac}), CheckResult::Linked);
+    EXPECT_EQ(firstFailure({settings, serialFault}), CheckResult::Serial);
+    EXPECT_EQ(firstFailure({settings, mac, noAnswer, silent}), CheckResult::NoDiscoveryAnswer);
+    EXPECT_EQ(firstFailure({settings, mac, silent}), CheckResult::NoLink);
+    EXPECT_EQ(firstFailure({CheckSteps::macNotAnswered("COM1", std::chrono::seconds(5))}), CheckResult::NoMac);
+}
+
+TEST(CheckReport, TravelsWholeBetweenCopiesAndAnythingElseIsRefused)
+{
+    CheckReport report;
+    report.steps = {{"settings", true, "a\tb\nc", "", CheckResult::Linked},
+                    {"serial", false, QString::fromUtf8("COM3: Zugriff verweigert \xe2\x80\x93 belegt"), "the port",
+                     CheckResult::Serial}};
+    report.result = CheckResult::Serial;
+    report.summary = "the serial port";
+    const QByteArray bytes = encodeCheckReport(report);
+    const auto back = decodeCheckReport(bytes);
+    ASSERT_TRUE(back.has_value()) << bytes.toStdString();
+    ASSERT_EQ(back->steps.size(), 2u);
+    // Tabs and line ends inside a text become blanks; everything else arrives as it was.
+    EXPECT_EQ(back->steps[0].details, "a b c");
+    EXPECT_EQ(back->steps[1].details, report.steps[1].details);
+    EXPECT_FALSE(back->steps[1].ok);
+    EXPECT_EQ(back->steps[1].advice, "the port");
+    EXPECT_EQ(back->result, CheckResult::Serial);
+    EXPECT_EQ(back->summary, "the serial port");
+
+    const QByteArray refused[] = {
+        QByteArray(),
+        "done\n",
+        bytes.left(bytes.size() - 1),                                   // cut before its last line end
+        bytes.left(bytes.indexOf("result")),                            // no result
+        QByteArray(bytes).replace("result\t3", "result\t1"),            // not an exit code of the check
+        QByteArray(bytes).replace("result\t3", "result\tx"),
+        QByteArray(bytes).replace("\tFAIL\t", "\tMAYBE\t"),
+        QByteArray(bytes).replace("corvane-check 1", "corvane-check 2"), // a later form
+        bytes + "step\tlink\tOK\tlate\t\n",                             // a step after the result
+    };
+    for (const QByteArray& text : refused)
+        EXPECT_FALSE(decodeCheckReport(text).has_value()) << text.toStdString();
+}
+
+TEST(CheckReport, DisplayMacIsShownAsTheDisplayShowsIt)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"2:0:76:10:94:1", "02:00:4C:0A:5E:01"},
+        {"255:0:9:10:99:100", "FF:00:09:0A:63:64"},
+        {"1:2:3", "1:2:3"},
+        {"1:2:3:4:5:256", "1:2:3:4:5:256"},
+    };
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(CheckSteps::displayMac(text), shown) << text;
+}
