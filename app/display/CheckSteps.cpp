@@ -71,9 +71,13 @@ CheckStep macNotAnswered(const QString& portSetting, std::chrono::seconds waited
 
 QString targetList(const std::vector<std::string>& addresses, int port)
 {
+    // A local network's broadcast address may also be the configured one: it is named once.
     QStringList targets;
-    for (const std::string& address : addresses)
-        targets << QStringLiteral("%1:%2").arg(QString::fromStdString(address)).arg(port);
+    for (const std::string& address : addresses) {
+        const QString target = QStringLiteral("%1:%2").arg(QString::fromStdString(address)).arg(port);
+        if (!targets.contains(target))
+            targets << target;
+    }
     return targets.join(QStringLiteral(", "));
 }
 

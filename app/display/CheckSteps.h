@@ -23,7 +23,7 @@ CheckStep serialNotOpened(const QString& device, const QString& reason);
 CheckStep macAnswered(const QString& macText);
 CheckStep macNotAnswered(const QString& portSetting, std::chrono::seconds waited);
 
-// "127.0.0.1:61234, 192.168.1.255:61234"
+// "192.168.1.255:61234, 127.0.0.1:61234", each address once.
 QString targetList(const std::vector<std::string>& addresses, int port);
 CheckStep findHostSent(const QString& targets);
 CheckStep findHostNotSent(const QString& targets, int udpPort, bool portBound);

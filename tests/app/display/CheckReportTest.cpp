@@ -79,3 +79,10 @@ TEST(CheckReport, DisplayMacIsShownAsTheDisplayShowsIt)
     for (const auto& [text, shown] : cases)
         EXPECT_EQ(CheckSteps::displayMac(text), shown) << text;
 }
+
+TEST(CheckReport, DiscoveryTargetsAreNamedOnceEach)
+{
+    EXPECT_EQ(CheckSteps::targetList({"192.168.1.255", "127.0.0.1", "192.168.1.255"}, 61234),
+              "192.168.1.255:61234, 127.0.0.1:61234");
+    EXPECT_EQ(CheckSteps::targetList({}, 61234), "");
+}
