@@ -1,8 +1,7 @@
 #include "Settings.h"
 
-#include <boost/asio/ip/address_v4.hpp>
-
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <cerrno>
 #include <cstdio>
 
@@ -50,17 +49,28 @@ QString givenText(const QSettings& s, const char* key)
     return s.value(key).toString().trimmed();
 }
 
+// Four decimal numbers from 0 to 255 without leading zeros. Windows' parser also takes short
+// and octal forms ("192.168.1" is 192.168.0.1, "010" is 8), never what a technician meant.
+bool isDottedQuad(const QString& text)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^(0|[1-9][0-9]{0,2})\\.(0|[1-9][0-9]{0,2})\\.(0|[1-9][0-9]{0,2})\\.(0|[1-9][0-9]{0,2})$"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return false;
+    for (int i = 1; i <= 4; ++i)
+        if (match.captured(i).toInt() > 255)
+            return false;
+    return true;
+}
+
 // The given values of the keys the link depends on that the program cannot use.
 QStringList linkProblems(const QSettings& s, int broadcastPort)
 {
     QStringList problems;
-    if (s.contains("server/broadcast_ip")) {
-        boost::system::error_code ec;
-        boost::asio::ip::make_address_v4(givenText(s, "server/broadcast_ip").toStdString(), ec);
-        if (ec)
-            problems << QStringLiteral("%1 \"%2\" is not an IPv4 address")
-                            .arg(keyName("server/broadcast_ip"), givenText(s, "server/broadcast_ip"));
-    }
+    if (s.contains("server/broadcast_ip") && !isDottedQuad(givenText(s, "server/broadcast_ip")))
+        problems << QStringLiteral("%1 \"%2\" is not an IPv4 address")
+                        .arg(keyName("server/broadcast_ip"), givenText(s, "server/broadcast_ip"));
     if (s.contains("server/broadcast_port") && broadcastPort != intValue(s, "server/broadcast_port", 0))
         problems << QStringLiteral("%1 \"%2\" is not a port from 1 to 65535, %3 is used")
                         .arg(keyName("server/broadcast_port"), givenText(s, "server/broadcast_port"))

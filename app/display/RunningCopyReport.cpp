@@ -32,7 +32,7 @@ void addLinkSteps(CheckReport& report, ZentorAssistantService& service, const Se
     }
     const QString targets = CheckSteps::targetList(finder.broadcastTargets(), settings.broadcastPort());
     if (!finder.isBound())
-        report.steps.push_back(CheckSteps::findHostNotSent(targets, finder.localPort(), false));
+        report.steps.push_back(CheckSteps::findHostNotSent(targets, BasicUdpServer::kDefaultPort, false));
     else if (finder.awaitingReply())
         report.steps.push_back({QStringLiteral("discovery"), false,
                                 QStringLiteral("FindHost sent to %1, no answer yet").arg(targets),
