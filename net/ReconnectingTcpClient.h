@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <future>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "LinkTimings.h"
@@ -53,7 +54,7 @@ private:
     void connectOnce();
     void onConnected(const boost::system::error_code& error, unsigned attempt);
     void readNext();
-    void connectionLost();
+    void connectionLost(const std::string& reason);
     void finish();
     void waitForLinkTask();
     template <typename Hook> void callHook(const char* name, Hook&& hook);

@@ -237,3 +237,45 @@ TEST_F(ServiceTest, DestroyingWhileConnectedEndsEveryTask)
     auto destroyed = std::async(std::launch::async, [&] { service.reset(); });
     EXPECT_EQ(destroyed.wait_for(5s), std::future_status::ready);
 }
+
+// The parts of the link's state reach the hub from the threads where they change, in the order
+// they happen: the run's owner builds its one value from them.
+TEST_F(ServiceTest, TellsTheHubEachChangeOfDiscoveryMacAndLinkInOrder)
+{
+    QStringList events;
+    QObject receiver; // on this thread, so every event arrives queued, in order
+    QObject::connect(&g_pubCom, &PUBComClass::signal_discoveryChanged, &receiver, [&](bool looking, QDateTime since) {
+        events << (looking ? "looking" : "stopped");
+        EXPECT_EQ(since.isNull(), !looking);
+    });
+    QObject::connect(&g_pubCom, &PUBComClass::signal_displayMacKnown, &receiver,
+                     [&](QString mac) { events << "mac " + mac; });
+    QObject::connect(&g_pubCom, &PUBComClass::signal_linkConnected, &receiver, [&](QString address, int port, QDateTime since) {
+        events << QStringLiteral("connected %1:%2").arg(address).arg(port);
+        EXPECT_TRUE(since.isValid());
+    });
+    QObject::connect(&g_pubCom, &PUBComClass::signal_linkDropped, &receiver, [&](QString reason, QDateTime) {
+        // The system's own words follow; what comes before them is ours.
+        events << "dropped " + reason.section(',', 0, 0).section(" failed", 0, 0);
+    });
+    const QString display = QStringLiteral("127.0.0.1:%1").arg(g_display->tcpPort());
+    const auto waitEvents = [&](int count) { return corvane::test::waitFor([&] { return events.size() >= count; }); };
+
+    discoverAndConnect();
+    ASSERT_TRUE(waitEvents(4)) << events.join('|').toStdString();
+    EXPECT_EQ(events, (QStringList{"looking", "mac 0:17:34:51:68:85", "stopped", "connected " + display}));
+    EXPECT_EQ(service->hostFinder().discoverySince(), QDateTime());
+
+    // Dropped by the display: reconnected at once, discovery stays off.
+    g_display->closeConnection();
+    ASSERT_TRUE(waitEvents(6)) << events.join('|').toStdString();
+    EXPECT_EQ(events.mid(4), (QStringList{"dropped connection to " + display + " lost", "connected " + display}));
+
+    // Then the connect fails: discovery starts again.
+    g_display->refuse();
+    g_display->closeConnection();
+    ASSERT_TRUE(waitEvents(9)) << events.join('|').toStdString();
+    EXPECT_EQ(events.mid(6), (QStringList{"dropped connection to " + display + " lost", "dropped connect to " + display,
+                                          "looking"}));
+    EXPECT_TRUE(service->hostFinder().discoverySince().isValid());
+}
