@@ -1,73 +1,99 @@
 #include "RunningCopyReport.h"
 
-#include <QStringList>
 #include <QWidget> // AssistantRun.h holds a pointer to one
 
 #include "AssistantRun.h"
 #include "CheckSteps.h"
+#include "LinkState.h"
 #include "SerialLink.h"
 #include "Settings.h"
 #include "ZentorAssistantService.h"
 
 namespace {
-void addLinkSteps(CheckReport& report, ZentorAssistantService& service, const Settings& settings)
+QString stamp(const QDateTime& time)
 {
-    AssistantHostFinder& finder = service.hostFinder();
-    IOService& link = service.ioService();
-    if (!finder.foundHost()) {
-        report.steps.push_back({QStringLiteral("serial"), false, QStringLiteral("no answer to QueryMac yet"),
-                                QStringLiteral("that the display is on and that its serial cable is the one on %1 "
-                                               "([serial] port in settings.ini)")
-                                    .arg(settings.serialPort()),
-                                CheckResult::NoMac});
-        return;
+    return time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+CheckStep serialStep(const LinkState::SerialLine& serial)
+{
+    if (serial.open)
+        return CheckSteps::serialOpened(serial.port);
+    if (!serial.reason.isEmpty())
+        return CheckSteps::serialNotOpened(serial.port, serial.reason);
+    return {QStringLiteral("serial"), false, QStringLiteral("%1 not opened yet").arg(serial.port),
+            QStringLiteral("the check again in a few seconds"), CheckResult::Serial};
+}
+
+CheckStep macStep(const LinkState::DisplayMac& mac, const QString& portSetting)
+{
+    if (mac.known)
+        return CheckSteps::macAnswered(mac.text);
+    QString details = QStringLiteral("no answer to QueryMac yet");
+    if (!mac.text.isEmpty())
+        details += QStringLiteral(" (the last run's MAC was %1)").arg(CheckSteps::displayMac(mac.text));
+    return {QStringLiteral("serial"), false, details,
+            QStringLiteral("that the display is on and that its serial cable is the one on %1 ([serial] port in "
+                           "settings.ini)")
+                .arg(portSetting),
+            CheckResult::NoMac};
+}
+
+// Where discovery and the link stand once the MAC is known.
+std::vector<CheckStep> networkSteps(const LinkState& state, const Settings& settings, const QString& targets,
+                                    bool discoveryPortBound)
+{
+    const LinkState::Link& link = state.link;
+    if (link.connected) {
+        CheckStep linked = CheckSteps::connected(link.address, link.port);
+        linked.details += QStringLiteral(" since %1").arg(stamp(link.since));
+        return {CheckSteps::displayAnswered(link.address, link.port), linked};
     }
-    report.steps.push_back(CheckSteps::macAnswered(finder.macText()));
-    const auto endpoint = link.endpoint();
-    const QString address = QString::fromStdString(endpoint.address().to_string());
-    if (link.isConnected()) {
-        report.steps.push_back(CheckSteps::displayAnswered(address, endpoint.port()));
-        report.steps.push_back(CheckSteps::connected(address, endpoint.port()));
-        return;
-    }
-    const QString targets = CheckSteps::targetList(finder.broadcastTargets(), settings.broadcastPort());
-    if (!finder.isBound())
-        report.steps.push_back(CheckSteps::findHostNotSent(targets, BasicUdpServer::kDefaultPort, false));
-    else if (finder.awaitingReply())
-        report.steps.push_back({QStringLiteral("discovery"), false,
-                                QStringLiteral("FindHost sent to %1, no answer yet").arg(targets),
-                                QStringLiteral("that the display is on the network FindHost goes to ([server] "
-                                               "broadcast_ip and broadcast_port in settings.ini)"),
-                                CheckResult::NoDiscoveryAnswer});
-    else
-        report.steps.push_back({QStringLiteral("link"), false,
-                                QStringLiteral("not connected, connecting to %1:%2").arg(address).arg(endpoint.port()),
-                                QStringLiteral("that no firewall blocks TCP from this PC to the display"),
-                                CheckResult::NoLink});
+    if (!discoveryPortBound)
+        return {CheckSteps::findHostNotSent(targets, BasicUdpServer::kDefaultPort, false)};
+    QString dropped;
+    if (!link.dropReason.isEmpty())
+        dropped = QStringLiteral("; the link went down at %1 (%2)").arg(stamp(link.since), link.dropReason);
+    if (state.discovery.looking)
+        return {{QStringLiteral("discovery"), false,
+                 QStringLiteral("FindHost sent to %1 since %2, no answer yet%3")
+                     .arg(targets, stamp(state.discovery.since), dropped),
+                 QStringLiteral("that the display is on the network FindHost goes to ([server] broadcast_ip and "
+                                "broadcast_port in settings.ini), and that no firewall drops UDP to port %1 or from "
+                                "the display to port %2")
+                     .arg(settings.broadcastPort())
+                     .arg(BasicUdpServer::kDefaultPort),
+                 CheckResult::NoDiscoveryAnswer}};
+    return {{QStringLiteral("link"), false, QStringLiteral("not connected to the display yet%1").arg(dropped),
+             QStringLiteral("that no firewall blocks TCP from this PC to the display"), CheckResult::NoLink}};
 }
 } // namespace
 
-CheckReport runningCopyReport(const AssistantRun& run, const Settings& settings)
+CheckReport runningCopyReport(const LinkState& state, const Settings& settings, const QString& targets,
+                              bool discoveryPortBound)
 {
     CheckReport report;
     report.steps.push_back(CheckSteps::settings(settings));
-    const QString device = SerialLink::devicePath(settings.serialPort());
-    if (SerialLink* serial = run.serialLink()) {
-        if (serial->isOpen())
-            report.steps.push_back(CheckSteps::serialOpened(device));
-        else
-            report.steps.push_back(CheckSteps::serialNotOpened(device, QString()));
-    }
-    if (ZentorAssistantService* service = run.service())
-        addLinkSteps(report, *service, settings);
+    if (!state.serial.port.isEmpty())
+        report.steps.push_back(serialStep(state.serial));
+    report.steps.push_back(macStep(state.mac, settings.serialPort()));
+    if (state.mac.known || state.link.connected)
+        for (CheckStep& step : networkSteps(state, settings, targets, discoveryPortBound))
+            report.steps.push_back(std::move(step));
     report.result = firstFailure(report.steps);
-    if (report.result == CheckResult::Linked && run.service()) {
-        const auto endpoint = run.service()->ioService().endpoint();
-        report.summary = QStringLiteral("linked to the display at %1:%2")
-                             .arg(QString::fromStdString(endpoint.address().to_string()))
-                             .arg(endpoint.port());
-    } else {
-        report.summary = resultName(report.result);
-    }
+    report.summary = report.result == CheckResult::Linked
+        ? QStringLiteral("linked to the display at %1:%2").arg(state.link.address).arg(state.link.port)
+        : resultName(report.result);
     return report;
+}
+
+CheckReport runningCopyReport(const AssistantRun& run, const Settings& settings)
+{
+    QString targets;
+    bool bound = true;
+    if (ZentorAssistantService* service = run.service()) {
+        targets = CheckSteps::targetList(service->hostFinder().broadcastTargets(), settings.broadcastPort());
+        bound = service->hostFinder().isBound();
+    }
+    return runningCopyReport(run.linkState(), settings, targets, bound);
 }

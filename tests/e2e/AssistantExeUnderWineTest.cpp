@@ -379,7 +379,7 @@ TEST_F(AssistantExeUnderWine, CheckWithTheProgramRunningShowsItsLink)
                                        "running copy: serial: +OK +COM5 opened\n"
                                        "running copy: serial: +OK +QueryMac answered[^\n]*\n"
                                        "running copy: discovery: OK [^\n]*\n"
-                                       "running copy: link: +OK +connected to 127\\.0\\.0\\.1:[0-9]+\n"
+                                       "running copy: link: +OK +connected to 127\\.0\\.0\\.1:[0-9]+ since [-0-9]+ [0-9:]+\n"
                                        "running copy: result: +OK +linked to the display at 127\\.0\\.0\\.1:[0-9]+ \\(exit code 0\\)\n$"));
     EXPECT_EQ(s->assistant->state(), QProcess::Running);
     EXPECT_TRUE(d.linesStartingWith("link ", from).isEmpty()) << d.transcript().toStdString();

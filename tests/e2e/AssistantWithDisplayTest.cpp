@@ -276,7 +276,7 @@ TEST_F(AssistantWithDisplay, CheckShowsTheRunningCopysLinkAndLeavesItAlone)
                 testing::ContainsRegex("\nrunning copy: serial: +OK +[^\n]*/display-pty opened\n"
                                        "running copy: serial: +OK +QueryMac answered: the display's MAC is 02:00:4C:0A:5E:01\n"
                                        "running copy: discovery: OK +the display answered: 127\\.0\\.0\\.1, link port [0-9]+\n"
-                                       "running copy: link: +OK +connected to 127\\.0\\.0\\.1:[0-9]+\n"
+                                       "running copy: link: +OK +connected to 127\\.0\\.0\\.1:[0-9]+ since [-0-9]+ [0-9:]+\n"
                                        "running copy: result: +OK +linked to the display at 127\\.0\\.0\\.1:[0-9]+ \\(exit code 0\\)\n$"));
     // The running copy kept its link and its window stayed as it was.
     EXPECT_EQ(s->assistant->state(), QProcess::Running);

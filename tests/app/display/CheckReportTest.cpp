@@ -4,6 +4,8 @@
 
 #include "CheckReport.h"
 #include "CheckSteps.h"
+#include "LinkState.h"
+#include "RunningCopyReport.h"
 #include "Settings.h"
 
 TEST(CheckReport, LinesNameTheStepTheVerdictAndForAFailureWhatToCheck)
@@ -85,4 +87,58 @@ TEST(CheckReport, DiscoveryTargetsAreNamedOnceEach)
     EXPECT_EQ(CheckSteps::targetList({"192.168.1.255", "127.0.0.1", "192.168.1.255"}, 61234),
               "192.168.1.255:61234, 127.0.0.1:61234");
     EXPECT_EQ(CheckSteps::targetList({}, 61234), "");
+}
+
+TEST(CheckReport, RunningCopyAnswersFromItsLinkState)
+{
+    const Settings settings(QStringLiteral("/nonexistent/settings.ini"));
+    const QDateTime at(QDate(2026, 5, 6), QTime(7, 8, 11));
+    LinkState linked;
+    linked.serial = {"/dev/ttyS0", true, ""};
+    linked.mac = {true, "2:0:76:10:94:1"};
+    linked.link = {true, "192.168.1.20", 5000, at, ""};
+    LinkState serialMissing;
+    serialMissing.serial = {"/dev/ttyS0", false, "/dev/ttyS0: No such file or directory"};
+    serialMissing.mac = {false, "2:0:76:10:94:1"};
+    LinkState silentBoard;
+    silentBoard.serial = {"/dev/ttyS0", true, ""};
+    LinkState searching = linked;
+    searching.link = {false, "", 0, at, "connection refused"};
+    searching.discovery = {true, at};
+    LinkState reconnecting = searching;
+    reconnecting.discovery = {};
+
+    struct Case {
+        const char* what;
+        LinkState state;
+        bool portBound;
+        CheckResult result;
+        const char* lastLine;
+    };
+    const Case cases[] = {
+        {"linked", linked, true, CheckResult::Linked, "link:      OK   connected to 192.168.1.20:5000 since 2026-05-06 07:08:11"},
+        {"serial port missing", serialMissing, true, CheckResult::Serial,
+         "serial:    FAIL no answer to QueryMac yet (the last run's MAC was 02:00:4C:0A:5E:01) - check that the display is on"},
+        {"board silent", silentBoard, true, CheckResult::NoMac, "serial:    FAIL no answer to QueryMac yet - check"},
+        {"searching", searching, true, CheckResult::NoDiscoveryAnswer,
+         "discovery: FAIL FindHost sent to 127.0.0.1:61234 since 2026-05-06 07:08:11, no answer yet; the link went down "
+         "at 2026-05-06 07:08:11 (connection refused) - check"},
+        {"discovery port taken", searching, false, CheckResult::NoDiscoveryAnswer,
+         "discovery: FAIL UDP port 11111 cannot be used, so no FindHost was sent"},
+        {"connecting again", reconnecting, true, CheckResult::NoLink,
+         "link:      FAIL not connected to the display yet; the link went down at 2026-05-06 07:08:11 (connection refused)"},
+    };
+    for (const Case& c : cases) {
+        const CheckReport report = runningCopyReport(c.state, settings, "127.0.0.1:61234", c.portBound);
+        EXPECT_EQ(report.result, c.result) << c.what;
+        ASSERT_FALSE(report.steps.empty()) << c.what;
+        EXPECT_EQ(report.steps.front().step, "settings") << c.what;
+        EXPECT_THAT(checkLine(report.steps.back()).toStdString(), testing::StartsWith(c.lastLine)) << c.what;
+        // What the asking copy decodes is what the running copy found.
+        const auto back = decodeCheckReport(encodeCheckReport(report));
+        ASSERT_TRUE(back.has_value()) << c.what;
+        EXPECT_EQ(back->result, report.result) << c.what;
+        EXPECT_EQ(back->steps.size(), report.steps.size()) << c.what;
+    }
+    EXPECT_EQ(runningCopyReport(linked, settings, "", true).summary, "linked to the display at 192.168.1.20:5000");
 }
