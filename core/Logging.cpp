@@ -26,6 +26,7 @@ std::mutex& operationLogLock()
 // Opened by Qt's file class: a UTF-16 path on Windows (a profile named in any script) and, on
 // both systems, a handle that programs started by this one do not inherit.
 QFile* g_logFile = nullptr;
+std::atomic<bool> g_operationLogEnabled{true};
 std::atomic<bool> g_fallbackReported{false};
 
 // A folder of our own below the temporary folder: the shared temporary folder itself would let
@@ -154,9 +155,14 @@ int msecsOfDay()
     return msecsOfDay(platform::localTimeNow());
 }
 
+void setOperationLogEnabled(bool enabled)
+{
+    g_operationLogEnabled = enabled;
+}
+
 void logPrintf(const char* tag, int level, const char* format, ...)
 {
-    if (!tag)
+    if (!tag || !g_operationLogEnabled)
         return;
     if (logThreshold == 0 || level > logThreshold)
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -21,11 +22,19 @@ struct CommandLineAnswer {
     bool boxWhenUnread = true; // false at log-on, where a message box would stop the user
 };
 
-// --help and --version: the answer, before anything else is touched (no file, no display).
+// --help and --version: the answer, before anything else is touched (no file, no display); a
+// misused --check or --seconds: an error and exit code 1.
 // --register-autostart writes this user's log-on entry for this executable (and removes those of
 // earlier versions elsewhere), then ends: 0 when the entry is in place, 1 with an error when not.
 // Any other argument is left to the toolkit; nothing is returned then.
 std::optional<CommandLineAnswer> answerCommandLine(int argc, char** argv);
+
+// --check [--seconds N]: how long the self-check may take (45 s unless given); nothing when no
+// check is asked for. Call after answerCommandLine, which refuses a misused one.
+std::optional<std::chrono::seconds> checkRequest(int argc, char** argv);
+
+// The longest --seconds accepted.
+constexpr int kMaxCheckSeconds = 600;
 
 // The one line said on stderr when the toolkit finds no display server to open windows on.
 extern const char* const kNoDisplayServerLine;
@@ -36,6 +45,9 @@ void followDesktopScale();
 
 // Locale codec, application name and font, text scaling, version string.
 void prepareToolkit(const char* buildDate);
+
+// Locale codec and application name: all the windowless self-check needs of prepareToolkit.
+void setCodecAndName();
 
 // config.dat twice, config.txt written twice, then the language read back from config.txt.
 void readConfiguration(LocalConfig& config);

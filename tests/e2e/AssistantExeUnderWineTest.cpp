@@ -43,6 +43,29 @@ QString comparable(QString path)
     return path.replace('\\', '/').toLower();
 }
 
+// What a run of `assistant.exe --check` printed and ended with.
+struct CheckRun {
+    bool finished = false;
+    int exitCode = -1;
+    QString out;
+};
+
+CheckRun runCheck(const QString& exe, const QProcessEnvironment& env, const QString& workingFolder, const QString& seconds)
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(workingFolder);
+    process.setStandardErrorFile(QProcess::nullDevice()); // Wine's own messages
+    process.start("wine", {exe, "--check", "--seconds", seconds});
+    CheckRun run;
+    // The simulator's lines are read while the check runs.
+    run.finished = eventually([&] { return process.state() == QProcess::NotRunning; }, 240000);
+    run.exitCode = process.exitCode();
+    // The C runtime ends text lines with CR LF.
+    run.out = QString::fromUtf8(process.readAllStandardOutput()).replace("\r\n", "\n");
+    return run;
+}
+
 class AssistantExeUnderWine : public testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -65,6 +88,10 @@ protected:
         QString dataFolderPath; // the Linux path of %APPDATA%\Corvane assistant\Settings
         std::unique_ptr<SimulatedDisplay> display;
         std::unique_ptr<QProcess> assistant;
+        // `--check` before the program starts: against the display, with a discovery port nobody
+        // answers on, and with a COM port the PC does not have.
+        CheckRun checkAlone, checkWrongPort, checkNoPort;
+        QStringList displayDuringChecks;
 
         QString path(const QString& relative) const { return dir.path() + '/' + relative; }
         QString favourite(const QString& name) const { return path(kFavourites + '/' + name); }
@@ -94,6 +121,23 @@ protected:
         std::unique_ptr<QProcess> startAssistant() const
         {
             return wine::start(exe, {}, environment(), path("cwd"), path("assistant.out"));
+        }
+
+        void writeSettings(const QString& folder, int udpPort, const QString& port)
+        {
+            QDir().mkpath(path(folder));
+            writeFile(path(folder + "/settings.ini"), QStringLiteral("[server]\r\nbroadcast_ip=127.0.0.1\r\nbroadcast_port=%1\r\n"
+                                                                 "broadcast_subnets=false\r\n[serial]\r\nport=%2\r\n")
+                                                          .arg(udpPort)
+                                                          .arg(port)
+                                                          .toUtf8());
+        }
+
+        CheckRun check(const QString& folder, const QString& seconds) const
+        {
+            QProcessEnvironment env = environment();
+            env.insert("CORVANE_APP_DIR", windows(folder));
+            return runCheck(exe, env, path("cwd"), seconds);
         }
 
         void start()
@@ -130,11 +174,17 @@ protected:
             const int udpPort = freeUdpPort();
             display = std::make_unique<SimulatedDisplay>(udpPort, ptyLink);
             ASSERT_TRUE(display->started()) << display->transcript().toStdString();
-            writeFile(path("app/settings.ini"), QStringLiteral("[server]\r\nbroadcast_ip=127.0.0.1\r\nbroadcast_port=%1\r\n"
-                                                               "broadcast_subnets=false\r\n[serial]\r\nport=%2\r\n")
-                                                    .arg(udpPort)
-                                                    .arg(comPort)
-                                                    .toUtf8());
+            writeSettings("app", udpPort, comPort);
+
+            // The checks hold the COM port and the discovery port while they run: before the program.
+            writeSettings("check-app", udpPort, comPort);
+            writeSettings("check-wrong-port", freeUdpPort(), comPort);
+            writeSettings("check-no-port", udpPort, "COM6");
+            const int from = display->lineCount();
+            checkAlone = check("check-app", "60");
+            checkWrongPort = check("check-wrong-port", "3");
+            checkNoPort = check("check-no-port", "10");
+            displayDuringChecks = display->linesStartingWith("", from);
             assistant = startAssistant();
         }
 
@@ -319,5 +369,71 @@ TEST_F(AssistantExeUnderWine, SecondStartWakesTheFirstAndEnds)
     // Still answering on the same link.
     d.command("info GetCpuUsage");
     ASSERT_GE(d.waitForLine("info GetCpuUsage: ", from), 0);
+    EXPECT_TRUE(d.linesStartingWith("link ", from).isEmpty()) << d.transcript().toStdString();
+}
+
+TEST_F(AssistantExeUnderWine, CheckAloneLinksAndEndsWithZero)
+{
+    const CheckRun& run = s->checkAlone;
+    ASSERT_TRUE(run.finished);
+    const std::string transcript = run.out.toStdString() + "\n" + s->diagnostics().toStdString();
+    EXPECT_EQ(run.exitCode, 0) << transcript;
+    EXPECT_THAT(run.out.toStdString(),
+                testing::ContainsRegex("settings: +OK +[^\n]*check-app\\\\settings\\.ini read: serial port COM5, "
+                                       "discovery to 127\\.0\\.0\\.1 port [0-9]+\n"
+                                       "serial: +OK +COM5 opened\n"
+                                       "serial: +OK +QueryMac answered: the display's MAC is 02:00:4C:0A:5E:01\n"
+                                       "discovery: OK +FindHost sent to 127\\.0\\.0\\.1:[0-9]+\n"
+                                       "discovery: OK +the display answered: 127\\.0\\.0\\.1, link port [0-9]+\n"
+                                       "link: +OK +connected to 127\\.0\\.0\\.1:[0-9]+\n"
+                                       "link: +OK +the display answered the heartbeat\n"
+                                       "result: +OK +linked to the display at 127\\.0\\.0\\.1:[0-9]+ in [0-9]+ s \\(exit code 0\\)\n$"))
+        << transcript;
+    // The display saw the serial question, the link and a beat, and nothing published or answered.
+    const QStringList& seen = s->displayDuringChecks;
+    for (const char* line : {"^serial QueryMac answered", "^link connected from 127\\.0\\.0\\.1", "^heartbeat "})
+        EXPECT_FALSE(seen.filter(QRegularExpression(line)).isEmpty()) << line << '\n' << seen.join('\n').toStdString();
+    for (const char* line : {"^published", "^launcher", "^info", "^warning"})
+        EXPECT_TRUE(seen.filter(QRegularExpression(line)).isEmpty()) << line << '\n' << seen.join('\n').toStdString();
+}
+
+TEST_F(AssistantExeUnderWine, CheckFailuresEndWithTheirCodeAndNameTheCause)
+{
+    const CheckRun& wrongPort = s->checkWrongPort;
+    ASSERT_TRUE(wrongPort.finished);
+    EXPECT_EQ(wrongPort.exitCode, 5) << wrongPort.out.toStdString();
+    EXPECT_THAT(wrongPort.out.toStdString(),
+                testing::ContainsRegex("\ndiscovery: FAIL no answer to FindHost \\(sent to 127\\.0\\.0\\.1:[0-9]+\\) within 3 s"));
+
+    const CheckRun& noPort = s->checkNoPort;
+    ASSERT_TRUE(noPort.finished);
+    EXPECT_EQ(noPort.exitCode, 3) << noPort.out.toStdString();
+    EXPECT_THAT(noPort.out.toStdString(), testing::ContainsRegex("\nserial: +FAIL COM6: [^\n]+ - check \\[serial\\] port"));
+    EXPECT_THAT(noPort.out.toStdString(), testing::EndsWith("result:    FAIL the serial port (exit code 3)\n"));
+}
+
+TEST_F(AssistantExeUnderWine, CheckWithTheProgramRunningShowsItsLink)
+{
+    SimulatedDisplay& d = *s->display;
+    ASSERT_TRUE(eventually([] { return s->logger().contains("MainDialog Title"); }, 180000));
+    // Linked now: the display's last word on the link is a connect.
+    ASSERT_TRUE(eventually([&] {
+        const QStringList links = d.linesStartingWith("link ");
+        return !links.isEmpty() && links.last().startsWith("link connected");
+    }, 180000))
+        << s->diagnostics().toStdString();
+    const int from = d.lineCount();
+    const CheckRun run = runCheck(s->exe, s->environment(), s->path("cwd"), "30");
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << s->diagnostics().toStdString();
+    EXPECT_THAT(run.out.toStdString(),
+                testing::ContainsRegex("\nThe program already runs for this user[^\n]*\n"
+                                       "running copy: settings: +OK [^\n]*\n"
+                                       "running copy: serial: +OK +COM5 opened\n"
+                                       "running copy: serial: +OK +QueryMac answered[^\n]*\n"
+                                       "running copy: discovery: OK [^\n]*\n"
+                                       "running copy: link: +OK +connected to 127\\.0\\.0\\.1:[0-9]+ since [-0-9]+ [0-9:]+\n"
+                                       "running copy: result: +OK +linked to the display at 127\\.0\\.0\\.1:[0-9]+ \\(exit code 0\\)\n$"));
+    EXPECT_EQ(s->assistant->state(), QProcess::Running);
     EXPECT_TRUE(d.linesStartingWith("link ", from).isEmpty()) << d.transcript().toStdString();
 }
