@@ -5,6 +5,8 @@
 #   /usr/share/applications/corvane-assistant.desktop, the icon in the hicolor theme
 #   /usr/share/metainfo/com.corvane.assistant.metainfo.xml, manual pages, copyright and changelog
 #   /etc/corvane-assistant/settings.ini              the application folder of an installed program
+#   /etc/xdg/autostart/corvane-assistant.desktop     autostart for every user (a user's own entry of
+#                                                    that name, switched off or not, wins)
 # Binaries are stripped; their debug symbols go to a separate -dbgsym package.
 # The program is renamed on install: /usr/bin/assistant belongs to Qt's tool chooser on Debian.
 # The same folder as the program's installed run path (app/CMakeLists.txt).
@@ -48,6 +50,7 @@ install(FILES ${CMAKE_SOURCE_DIR}/packaging/corvane-assistant.desktop DESTINATIO
 install(FILES ${CMAKE_SOURCE_DIR}/app/resources/pictures/corvane-app.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME corvane-assistant.svg)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/settings.ini DESTINATION /etc/corvane-assistant)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/autostart/corvane-assistant.desktop DESTINATION /etc/xdg/autostart)
 
 set(CPACK_PACKAGE_NAME corvane-assistant)
 set(CPACK_PACKAGE_VENDOR "Corvane")
@@ -73,9 +76,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${CMAKE_BINARY_DIR}/lib")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, hicolor-icon-theme")
-# Administrators' edits of the settings survive upgrades.
-file(WRITE ${CMAKE_BINARY_DIR}/packaging/conffiles "/etc/corvane-assistant/settings.ini\n")
-# A purge also removes what the program wrote beside the settings.
-set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/packaging/conffiles ${CMAKE_SOURCE_DIR}/packaging/postrm)
+# Administrators' edits of the settings and of the autostart entry survive upgrades.
+file(WRITE ${CMAKE_BINARY_DIR}/packaging/conffiles
+  "/etc/corvane-assistant/settings.ini\n/etc/xdg/autostart/corvane-assistant.desktop\n")
+# Removal asks the running copies to quit first; a purge also removes what the program wrote
+# beside the settings.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/packaging/conffiles ${CMAKE_SOURCE_DIR}/packaging/prerm
+  ${CMAKE_SOURCE_DIR}/packaging/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

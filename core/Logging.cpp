@@ -9,6 +9,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <mutex>
 
 #include "localclock.h"
@@ -22,7 +23,10 @@ std::mutex& operationLogLock()
     static std::mutex lock;
     return lock;
 }
-FILE* g_logStream = nullptr;
+// Opened by Qt's file class: a UTF-16 path on Windows (a profile named in any script) and, on
+// both systems, a handle that programs started by this one do not inherit.
+QFile* g_logFile = nullptr;
+std::atomic<bool> g_operationLogEnabled{true};
 std::atomic<bool> g_fallbackReported{false};
 
 // A folder of our own below the temporary folder: the shared temporary folder itself would let
@@ -66,16 +70,42 @@ int msecsOfDay(const platform::LocalTime& now)
     return ((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 + now.milliseconds;
 }
 
+// The C library's formatting into bytes (no file calls): what the caller gives is written as it
+// is, so UTF-8 text stays UTF-8.
+QByteArray vformatted(const char* format, va_list args)
+{
+    va_list measure;
+    va_copy(measure, args);
+    const int size = std::vsnprintf(nullptr, 0, format, measure);
+    va_end(measure);
+    if (size <= 0)
+        return {};
+    QByteArray text(size, '\0');
+    std::vsnprintf(text.data(), std::size_t(size) + 1, format, args);
+    return text;
+}
+
+QByteArray formatted(const char* format, ...) Q_ATTRIBUTE_FORMAT_PRINTF(1, 2);
+QByteArray formatted(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    QByteArray text = vformatted(format, args);
+    va_end(args);
+    return text;
+}
+
 // Writes one whole line; the caller holds the lock.
 void writeLine(const char* tag, const char* format, va_list args)
 {
     const platform::LocalTime now = platform::localTimeNow();
     const std::tm& local = now.fields;
-    std::fprintf(g_logStream, "[%02d-%02d-%02d %02d:%02d:%02d %7d][%s()]", local.tm_year + 1900, local.tm_mon + 1,
-                 local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, msecsOfDay(now), tag);
-    std::vfprintf(g_logStream, format, args);
-    std::fputs("\n", g_logStream);
-    std::fflush(g_logStream);
+    QByteArray line = formatted("[%02d-%02d-%02d %02d:%02d:%02d %7d][%s()]", local.tm_year + 1900, local.tm_mon + 1,
+                                local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, msecsOfDay(now), tag);
+    line += vformatted(format, args);
+    line += '\n';
+    g_logFile->write(line);
+    g_logFile->flush();
 }
 
 void writeLine(const char* tag, const char* format, ...)
@@ -87,7 +117,7 @@ void writeLine(const char* tag, const char* format, ...)
 }
 
 // Finds (or makes) the data folder and opens the log there; the caller holds the lock. Once
-// open, lines go straight to the stream: no folder lookups on every line.
+// open, lines go straight to the file: no folder lookups on every line.
 bool openOperationLog()
 {
     const QString folder = dataFolderPath();
@@ -96,12 +126,13 @@ bool openOperationLog()
         return false;
     if (!QDir(folder).exists())
         QDir().mkdir(folder);
-    g_logStream = std::fopen((folder + "/zrx_log.txt").toLocal8Bit().constData(), "we");
-    if (!g_logStream)
+    auto file = std::make_unique<QFile>(folder + "/zrx_log.txt");
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
+    g_logFile = file.release();
     if (folder != preferredDataFolderPath() && !g_fallbackReported.exchange(true))
         writeLine("dataFolderPath", "data folder (%s) cannot be created, files go to (%s)",
-                  preferredDataFolderPath().toLocal8Bit().constData(), folder.toLocal8Bit().constData());
+                  preferredDataFolderPath().toUtf8().constData(), folder.toUtf8().constData());
     return true;
 }
 } // namespace
@@ -124,9 +155,14 @@ int msecsOfDay()
     return msecsOfDay(platform::localTimeNow());
 }
 
+void setOperationLogEnabled(bool enabled)
+{
+    g_operationLogEnabled = enabled;
+}
+
 void logPrintf(const char* tag, int level, const char* format, ...)
 {
-    if (!tag)
+    if (!tag || !g_operationLogEnabled)
         return;
     if (logThreshold == 0 || level > logThreshold)
         return;
@@ -134,7 +170,7 @@ void logPrintf(const char* tag, int level, const char* format, ...)
     // Prefix, message and terminator are separate writes: one lock keeps each line whole
     // and makes the first open happen once.
     std::lock_guard lock(operationLogLock());
-    if (!g_logStream && !openOperationLog())
+    if (!g_logFile && !openOperationLog())
         return;
     va_list args;
     va_start(args, format);

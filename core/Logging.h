@@ -7,6 +7,10 @@
 // Messages above the fixed threshold (8) are not written; a null tag writes nothing.
 void logPrintf(const char* tag, int level, const char* format, ...) Q_ATTRIBUTE_FORMAT_PRINTF(3, 4);
 
+// Off: logPrintf writes nothing, and zrx_log.txt stays as the last run of the program left it
+// (the self-check is no run of its own). On by default.
+void setOperationLogEnabled(bool enabled);
+
 // Diagnostic log: appends "yyyy-MM-dd hh:mm:ss Label:message" to logger.txt in the application
 // folder, or in the data folder when the application folder cannot be written. Past 1 MiB the
 // file becomes logger.txt.1, replacing an older one, and a new logger.txt starts.

@@ -87,11 +87,11 @@ QByteArray IconSnapshot::PNGFromFile(const QString& path, int width, int height)
 {
     if (path.isEmpty() || width <= 0 || height <= 0)
         return {};
-    const platform::IconImage icon = platform::iconForPath(QFile::encodeName(path).toStdString(), std::max(width, height));
+    const platform::IconImage icon = platform::iconForPath(path.toStdString(), std::max(width, height));
     if (icon.empty())
         return {};
     const QImage image = icon.file.empty() ? fit(corvane::imageOfIconPixels(icon), width, height)
-                                           : render(QFile::decodeName(icon.file.c_str()), width, height);
+                                           : render(QString::fromStdString(icon.file), width, height);
     return image.isNull() ? QByteArray() : encodePng(image);
 }
 

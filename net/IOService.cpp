@@ -222,11 +222,18 @@ QByteArray IOService::fitUtf8(const QByteArray& text, int maxSize)
     return text.left(cut);
 }
 
-void IOService::reply(CommandCell& request, std::uint8_t status, const QByteArray& data)
+void IOService::reply(CommandCell& request, std::uint8_t status, const QByteArray& data,
+                      std::function<void()> onWritten)
 {
     CommandCell answer = request.makeReply(status);
     answer.setData(fitUtf8(data, maxReplyDataSize(answer.code())));
-    send(answer.fullCmd());
+    if (!onWritten) {
+        send(answer.fullCmd());
+        return;
+    }
+    if (!enqueue({answer.fullCmd()}, Lane::Urgent, std::move(onWritten)))
+        logPrintf("IOService::onRead", 6, "reply 0x%04X not sent: %s", answer.code(),
+                  isConnected() ? "write queue full" : "not connected");
 }
 
 void IOService::onRead(const char* data, std::size_t size)
@@ -285,6 +292,17 @@ void IOService::handleCell(CommandCell& cell)
         break;
     }
     const Reply r = answerOf(*_assistant, answer, cell.code());
+    if (cell.code() == SleepPc && r.status == 0) {
+        // The machine goes to sleep only once the display has its answer.
+        reply(cell, r.status, r.data, [this] {
+            try {
+                _assistant->enterSleep();
+            } catch (const std::exception& error) {
+                logPrintf("IOService::onRead", 6, "sleep failed: %s", error.what());
+            }
+        });
+        return;
+    }
     reply(cell, r.status, r.data);
 }
 
@@ -488,7 +506,7 @@ int IOService::sendSingleItem(const ItemPtr& item)
     end.setData(name);
     if (!sendCommand(end))
         return -1;
-    logPrintf("IOService::sendSingleItem", 6, "sendSingleItem displayName(%s)", item->displayName.toLocal8Bit().constData());
+    logPrintf("IOService::sendSingleItem", 6, "sendSingleItem displayName(%s)", item->displayName.toUtf8().constData());
     return 0;
 }
 

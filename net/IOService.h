@@ -66,7 +66,9 @@ private:
 
     void handleCell(CommandCell& cell);
     void handleOpenApp(CommandCell& cell);
-    void reply(CommandCell& request, std::uint8_t status, const QByteArray& data);
+    // onWritten, when given, runs on the link task once the reply has been written.
+    void reply(CommandCell& request, std::uint8_t status, const QByteArray& data,
+               std::function<void()> onWritten = {});
     bool sendCommand(Command& command);
     void flushBatch();
     void removeSavedIcon(const QString& fullName);

@@ -28,7 +28,10 @@ public:
     virtual QString dnsServers() = 0;
     virtual int netReceiveRate() = 0;
     virtual int netSendRate() = 0;
-    virtual std::uint8_t sleepPc() = 0;   // 0 started, 1 failed
+    virtual std::uint8_t sleepPc() = 0;   // 0 ready to sleep, 1 failed
+    // Puts the machine to sleep; called on the link task once the answer 0 to sleepPc has been
+    // written, so the display hears it before the machine goes down. Returns at once.
+    virtual void enterSleep() {}
 
     // Runs answer, which asks for a sampled figure, once that figure is there; meanwhile the link
     // goes on with other requests. Answers run in the order given. Here the figures always are.

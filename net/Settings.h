@@ -2,6 +2,7 @@
 
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 
 // settings.ini in the application folder: read once, never written by the program.
 class Settings : public QSettings {
@@ -17,6 +18,12 @@ public:
     int iconSize() const { return _iconSize; }
     QString serialPort() const { return _serialPort; }
 
+    // Whether the file was there to read; without it every value is the default.
+    bool fileFound() const { return _fileFound; }
+    // What keeps the display from being found: a file that cannot be read, and each value of
+    // the server and serial keys that is given but unusable (its default, if any, is used).
+    QStringList problems() const { return _problems; }
+
     // For tests: the settings read from an explicit file.
     explicit Settings(const QString& file);
 
@@ -29,4 +36,6 @@ private:
     int _logLevel;
     int _iconSize;
     QString _serialPort;
+    bool _fileFound = false;
+    QStringList _problems;
 };

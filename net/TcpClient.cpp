@@ -62,8 +62,33 @@ bool TcpClient::enqueue(std::vector<QByteArray> parts, Lane lane, std::function<
     return true;
 }
 
+std::string TcpClient::localAddress() const
+{
+    std::lock_guard lock(_endpointLock);
+    return _localAddress;
+}
+
 void TcpClient::setConnected(bool connected)
 {
+    std::string local;
+    if (connected) {
+        boost::system::error_code ec;
+        auto address = _socket.local_endpoint(ec).address();
+        if (!ec) {
+            if (address.is_v6() && address.to_v6().is_v4_mapped())
+                address = boost::asio::ip::make_address_v4(boost::asio::ip::v4_mapped, address.to_v6());
+            if (address.is_v6()) {
+                auto v6 = address.to_v6();
+                v6.scope_id(0);
+                address = v6;
+            }
+            local = address.to_string();
+        }
+    }
+    {
+        std::lock_guard lock(_endpointLock);
+        _localAddress = std::move(local);
+    }
     std::lock_guard lock(_queueLock);
     if (connected)
         ++_connection;
@@ -145,6 +170,10 @@ void TcpClient::dropQueue()
 
 void TcpClient::closeSocket()
 {
+    {
+        std::lock_guard lock(_endpointLock);
+        _localAddress.clear();
+    }
     {
         std::lock_guard lock(_queueLock);
         _connected.store(false);

@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "Object.h"
@@ -36,6 +37,9 @@ public:
     boost::asio::io_context& ioContext() { return _io; }
     bool isConnected() const { return _connected.load(); }
     boost::asio::ip::tcp::endpoint endpoint() const;
+    // The local address the link's socket uses while connected (IPv6 without its zone); empty
+    // while not connected. Any thread.
+    std::string localAddress() const;
 
     // Queues the parts, in order and unbroken by other messages of their lane, to be written
     // on the link's executor; onWritten runs there once the last part was written. False, with
@@ -68,6 +72,7 @@ private:
     boost::asio::ip::tcp::socket _socket;
     mutable std::mutex _endpointLock;
     boost::asio::ip::tcp::endpoint _endpoint{boost::asio::ip::address_v4::any(), 0};
+    std::string _localAddress;
     std::atomic<bool> _connected{false};
     unsigned _connection = 0;
 

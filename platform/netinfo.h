@@ -27,6 +27,7 @@ struct InterfaceState {
     bool running = false;
     bool loopback = false;
     std::string hardwareAddress; // upper-case hex pairs joined by ':'; empty when none
+    std::vector<std::string> addresses; // its IPv4 (dotted) and IPv6 (without zone) addresses
 };
 
 // Every network interface, in interface-index order.

@@ -10,11 +10,23 @@ namespace platform {
 // Empty when the executable's path cannot be read.
 std::string applicationFolder();
 
+// Full path of the running executable; empty when it cannot be read.
+std::string executablePath();
+
 // Per-user data root: $XDG_DATA_HOME, else $HOME/.local/share (the common application data folder's place).
 std::string commonAppDataFolder();
 
 // The system data roots: the non-empty entries of $XDG_DATA_DIRS, else /usr/local/share and /usr/share.
 std::vector<std::string> systemDataFolders();
+
+// The data root that every user of the PC shares, where a program before this one kept its
+// favourites: on Windows the common application data folder (%ProgramData%, else the shell's
+// answer); on Linux there is none (empty).
+std::string machineDataFolder();
+
+// The system configuration roots: the non-empty entries of $XDG_CONFIG_DIRS, else /etc/xdg; on
+// Windows none.
+std::vector<std::string> systemConfigFolders();
 
 // $TMPDIR, else /tmp.
 std::string tempFolder();

@@ -17,6 +17,12 @@ bool open(const std::string& target);
 bool startDetached(const std::string& program, const std::vector<std::string>& arguments,
                    const std::string& workingFolder = {});
 
+// Starts a program as the user whose desktop this session shows, not with this process's rights:
+// on Windows through the desktop's shell (Explorer), so an installer running elevated, perhaps as
+// another administrator, starts it unelevated as the logged-on user; on Linux as startDetached.
+// False when there is no desktop shell to ask or the start failed.
+bool startAsDesktopUser(const std::string& program);
+
 // Starts a packaged app: on Linux `flatpak run <id>` for a Flatpak id (three or more
 // dot-separated parts), otherwise `snap run <name>`; on Windows through the application
 // activation manager. 0 when started, -1 when the launcher is unavailable (the command or the

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -10,6 +11,10 @@ namespace platform {
 // One running copy per user: the first copy holds a lock and listens for wake-ups (Linux: on a
 // local socket; Windows: a named mutex and a message window titled with the application name,
 // which takes message 1028); a later copy sends the wake-up there and waits for the answer.
+// A later copy may instead ask for the running copy's state, a text the running copy makes
+// (Linux: the line "state" in place of "wake"; Windows: WM_COPYDATA to the same window, answered
+// with WM_COPYDATA to the asker's window). A copy that predates the question closes or declines
+// it, which the asker sees as no answer.
 class SingleInstance {
 public:
     enum class Claim {
@@ -31,12 +36,20 @@ public:
     // False when it could not be sent or no answer came in time.
     bool wakeRunningCopy(std::chrono::milliseconds answerTimeout = std::chrono::milliseconds(5000));
 
+    // After AnotherCopyRuns: asks the running copy for its state. Its answer, or nothing when it
+    // could not be asked, declined, or did not answer in time.
+    std::optional<std::string> askRunningCopyState(
+        std::chrono::milliseconds answerTimeout = std::chrono::milliseconds(5000));
+
     // A socket of a primary copy that turns readable when a wake-up waits, else -1.
     int listeningDescriptor() const { return _listenFd; }
 
     // Primary copy: accepts one waiting connection; when it is a wake-up from this user, runs
-    // onWake and then answers. Returns whether onWake ran. Never blocks for long.
-    bool serveOne(const std::function<void()>& onWake);
+    // onWake and then answers; when it is a state question from this user, answers with what
+    // onStateQuestion returns (without one, the question is declined). Returns whether a request
+    // of this user was served. Never blocks for long.
+    bool serveOne(const std::function<void()>& onWake,
+                  const std::function<std::string()>& onStateQuestion = {});
 
     // Where the rendezvous is, for messages: the socket's path, or the window's title.
     const std::string& socketPath() const { return _socketPath; }

@@ -54,6 +54,12 @@ QString text(const std::string& value)
     return QString::fromStdString(value);
 }
 
+// A hardware address that names an adapter: tunnels have none, loopback all zeros.
+bool isHardwareAddress(const std::string& address)
+{
+    return !address.empty() && address.find_first_not_of("0:") != std::string::npos;
+}
+
 RollingSampler::Reader machineCounters(const platform::SystemContext& context)
 {
     return [context] { return readCounters(context); };
@@ -83,7 +89,10 @@ quint8 SystemProbes::osVersion()
 {
     return guarded("osVersion", quint8(0), [&] {
         const std::string name = platform::operatingSystemName(m_context);
-        if (name.find("Windows 10") != std::string::npos)
+        if (name.find("Server") != std::string::npos)
+            return quint8(0);
+        // Windows 11 is the same NT 10 family as Windows 10.
+        if (name.find("Windows 10") != std::string::npos || name.find("Windows 11") != std::string::npos)
             return quint8(3);
         if (name.find("Windows 7") != std::string::npos)
             return quint8(1);
@@ -158,7 +167,7 @@ int SystemProbes::diskUsage()
     });
 }
 
-QString SystemProbes::macAddress()
+QString SystemProbes::macAddress(const std::string& linkAddress)
 {
     return guarded("macAddress", QString(), [&] {
         const auto interfaces = platform::networkInterfaces(m_context);
@@ -167,6 +176,16 @@ QString SystemProbes::macAddress()
                                << " index " << interface.index << " up " << interface.up << " running "
                                << interface.running << " loopback " << interface.loopback << " address "
                                << text(interface.hardwareAddress).toUtf8().constData();
+        }
+        // Virtual adapters (virtual machines, containers, VPNs) often come first: the display
+        // wants the one it is linked through.
+        if (!linkAddress.empty()) {
+            for (const platform::InterfaceState& interface : interfaces) {
+                const auto& addresses = interface.addresses;
+                if (std::find(addresses.begin(), addresses.end(), linkAddress) != addresses.end()
+                    && !interface.loopback && isHardwareAddress(interface.hardwareAddress))
+                    return text(interface.hardwareAddress);
+            }
         }
         return text(platform::firstRunningHardwareAddress(interfaces));
     });

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <string>
+
 #include "RollingSampler.h"
 #include "systemcontext.h"
 
@@ -28,7 +30,10 @@ public:
     QString diskModel();
     int diskSize();
     int diskUsage();
-    QString macAddress();
+    // The hardware address of the adapter that holds linkAddress (the local address of the
+    // display's link); without a link, or when that adapter has none, the first running
+    // adapter's.
+    QString macAddress(const std::string& linkAddress = {});
     QString dnsServers();
     int netReceiveRate();
     int netSendRate();

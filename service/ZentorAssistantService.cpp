@@ -94,7 +94,7 @@ int ZentorAssistantService::memoryUsage() { return _probes.memoryUsage(); }
 QString ZentorAssistantService::diskModel() { return _probes.diskModel(); }
 int ZentorAssistantService::diskSize() { return _probes.diskSize(); }
 int ZentorAssistantService::diskUsage() { return _probes.diskUsage(); }
-QString ZentorAssistantService::macAddress() { return _probes.macAddress(); }
+QString ZentorAssistantService::macAddress() { return _probes.macAddress(_ioService.localAddress()); }
 QString ZentorAssistantService::dnsServers() { return _probes.dnsServers(); }
 int ZentorAssistantService::netReceiveRate() { return _probes.netReceiveRate(); }
 int ZentorAssistantService::netSendRate() { return _probes.netSendRate(); }
@@ -115,7 +115,21 @@ bool ZentorAssistantService::whenProbed(std::uint16_t kind, std::function<void()
 
 std::uint8_t ZentorAssistantService::sleepPc()
 {
-    return static_cast<std::uint8_t>(platform::suspendMachine());
+    const std::string problem = platform::prepareSuspend();
+    if (problem.empty())
+        return 0;
+    qWarning().noquote() << "the PC cannot be put to sleep:" << QString::fromStdString(problem);
+    logPrintf("ZentorAssistantService::sleepPc", 3, "cannot sleep: %s", problem.c_str());
+    return 1;
+}
+
+void ZentorAssistantService::enterSleep()
+{
+    logPrintf("ZentorAssistantService::sleepPc", 6, "the PC goes to sleep");
+    platform::suspendMachine([](const std::string& reason) {
+        qWarning().noquote() << "the PC did not go to sleep:" << QString::fromStdString(reason);
+        logPrintf("ZentorAssistantService::sleepPc", 3, "sleep failed: %s", reason.c_str());
+    });
 }
 
 void ZentorAssistantService::onHostFound(const std::string& ip, int port)
@@ -161,7 +175,7 @@ int ZentorAssistantService::onStartMenuItemsAdd(const std::vector<StartMenuItemP
     qDebug() << "onStartMenuItemsAdd";
     for (const auto& item : items) {
         qDebug() << "item=" << item->displayName;
-        logPrintf("ZentorAssistantService::onStartMenuItemsAdd", 6, "item:(%s)", item->displayName.toLocal8Bit().constData());
+        logPrintf("ZentorAssistantService::onStartMenuItemsAdd", 6, "item:(%s)", item->displayName.toUtf8().constData());
     }
     return _ioService.sendItems(items);
 }
@@ -172,7 +186,7 @@ int ZentorAssistantService::onStartMenuItemsRemoved(const std::vector<StartMenuI
     for (const auto& item : items) {
         qDebug() << "item=" << item->displayName;
         logPrintf("ZentorAssistantService::onStartMenuItemsRemoved", 6, "item:(%s)",
-                  item->displayName.toLocal8Bit().constData());
+                  item->displayName.toUtf8().constData());
     }
     return _ioService.removeItems(items);
 }
@@ -182,7 +196,7 @@ StartMenuItemPtr ZentorAssistantService::findPackagedItem(const QString& name, c
     StartMenuItemPtr item = _itemManager.findSingleItem(name);
     if (!item)
         return nullptr;
-    logPrintf(tag, 6, "item:(%s)", item->displayName.toLocal8Bit().constData());
+    logPrintf(tag, 6, "item:(%s)", item->displayName.toUtf8().constData());
     return item->displayName.isEmpty() ? nullptr : item;
 }
 

@@ -50,6 +50,7 @@ public:
     int netReceiveRate() override;
     int netSendRate() override;
     std::uint8_t sleepPc() override;
+    void enterSleep() override;
     void whenSampled(std::function<void()> answer) override;
     bool whenProbed(std::uint16_t kind, std::function<void()> answer) override;
 

@@ -1,6 +1,7 @@
 #include "LinkScanner.h"
 
 #include "ShortcutEntry.h"
+#include "Utf8Path.h"
 
 #include <filesystem>
 
@@ -11,13 +12,13 @@ void LinkScanner::scan()
     if (!results.empty())
         return;
     std::error_code error;
-    fs::recursive_directory_iterator it(path.toStdString(), fs::directory_options::follow_directory_symlink, error);
+    fs::recursive_directory_iterator it(toFsPath(path), fs::directory_options::follow_directory_symlink, error);
     const fs::recursive_directory_iterator end;
     while (!error && it != end) {
         const fs::path canonical = fs::canonical(it->path(), error);
         if (error)
             return;
-        const QString canonicalPath = QString::fromStdString(canonical.string());
+        const QString canonicalPath = fromFsPath(canonical);
         if (it.depth() + 1 > maxDepth) {
             const bool empty = fs::is_empty(it->path(), error);
             if (error)
@@ -28,7 +29,7 @@ void LinkScanner::scan()
                 continue;
             }
         } else {
-            const QFileInfo file(QString::fromStdString(it->path().string()));
+            const QFileInfo file(fromFsPath(it->path()));
             const bool take = linksOnly ? (!ShortcutEntry::isFolder(file) && ShortcutEntry::isShortcut(file)) : file.isFile();
             if (take)
                 insertAppInfo(results, ShortcutEntry::makeAppInfo(canonicalPath));

@@ -2,6 +2,7 @@
 
 #include "LinkScanner.h"
 #include "ShortcutEntry.h"
+#include "Utf8Path.h"
 #include "shell.h"
 #include "start_menu.h"
 
@@ -27,11 +28,8 @@ struct FolderTime {
 
 FolderTime folderTime(const QString& path)
 {
-    const QByteArray utf8 = path.toUtf8();
     std::error_code error;
-    const auto time = std::filesystem::last_write_time(
-        std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.constData()), std::size_t(utf8.size()))),
-        error);
+    const auto time = std::filesystem::last_write_time(toFsPath(path), error);
     if (error)
         return {};
     return {true, time};

@@ -2,10 +2,9 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QTextCodec>
 #include <QWidget>
-#include <unistd.h>
 
 #include "BackgroundOpen.h"
 #include "FavouriteHints.h"
@@ -20,7 +19,7 @@ constexpr const char* kTag = "MainDialog::slot_openWindowsApp";
 bool isOpenableTarget(const QString& target)
 {
     return !target.isEmpty() && QDir::isAbsolutePath(target)
-        && ::access(QFile::encodeName(target).constData(), F_OK) == 0;
+        && QFileInfo::exists(target);
 }
 } // namespace
 
@@ -28,7 +27,7 @@ RemoteOpener::RemoteOpener(FavouritesStore& store, QWidget* window, QObject* par
     : QObject(parent)
     , _store(store)
     , _window(window)
-    , _open([](const QString& target) { return platform::open(QFile::encodeName(target).toStdString()); })
+    , _open([](const QString& target) { return platform::open(target.toStdString()); })
 {
 }
 
@@ -46,7 +45,7 @@ void RemoteOpener::showWindowNormal()
 void RemoteOpener::slot_openWindowsApp(QString fileName)
 {
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
-    logPrintf(kTag, 6, "---Android commands to open a app name: (%s)", fileName.toLocal8Bit().constData());
+    logPrintf(kTag, 6, "---Android commands to open a app name: (%s)", fileName.toUtf8().constData());
     qDebug() << "fileName=" << fileName;
 
     if (fileName.isEmpty()) {

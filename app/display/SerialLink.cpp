@@ -1,7 +1,6 @@
 #include "SerialLink.h"
 
 #include <QDebug>
-#include <QFile>
 #include <exception>
 
 #include "MyThread.h"
@@ -21,7 +20,7 @@ constexpr int kMaxPending = 64 * 1024;
 
 QString fromStd(const std::string& text)
 {
-    return QString::fromLocal8Bit(text.data(), int(text.size()));
+    return QString::fromStdString(text);
 }
 } // namespace
 
@@ -167,7 +166,7 @@ void SerialLink::portLoop()
 void SerialLink::tryOpen(std::unique_lock<std::mutex>& lock)
 {
     lock.unlock();
-    const std::string error = _port->open(QFile::encodeName(_device).toStdString(), kBaud);
+    const std::string error = _port->open(_device.toStdString(), kBaud);
     lock.lock();
     _open = error.empty();
     if (_open) {
@@ -194,7 +193,7 @@ void SerialLink::closeAfterFault(const std::string& reason)
 {
     _port->close();
     _open = false;
-    reportFault(QFile::encodeName(_device).toStdString() + ": " + reason, "(V60E4) ==>com closed, opened again at the next request:");
+    reportFault(_device.toStdString() + ": " + reason, "(V60E4) ==>com closed, opened again at the next request:");
 }
 
 void SerialLink::reportFault(const std::string& reason, const char* what)

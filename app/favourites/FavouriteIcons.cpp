@@ -18,7 +18,7 @@ namespace FavouriteIcons {
 namespace {
 QString fromStd(const std::string& s)
 {
-    return QFile::decodeName(QByteArray::fromStdString(s));
+    return QString::fromStdString(s);
 }
 
 // The icon as the toolkit's: a file is read by it (sizes and scalable pictures kept), pixels as
@@ -48,7 +48,7 @@ namespace {
 // A program's picture; with the PNG file's bytes when its icon is one the display can take as it is.
 FavouritePicture programPicture(const QString& path)
 {
-    const platform::IconImage found = platform::iconForProgram(QFile::encodeName(path).toStdString());
+    const platform::IconImage found = platform::iconForProgram(path.toStdString());
     QByteArray png;
     if (!found.file.empty() && QString::fromStdString(found.file).endsWith(".png", Qt::CaseInsensitive)) {
         QFile file(fromStd(found.file));
@@ -63,7 +63,7 @@ FavouritePicture programPicture(const QString& path)
 
 QPixmap fileIconPixmap(const QString& path)
 {
-    return fileIconPixmap(path, platform::iconForProgram(QFile::encodeName(path).toStdString()));
+    return fileIconPixmap(path, platform::iconForProgram(path.toStdString()));
 }
 
 QPixmap fileIconPixmap(const QString&, const platform::IconImage& found)

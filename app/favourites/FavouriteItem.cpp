@@ -15,7 +15,7 @@ AppInfoPtr appInfoOfPath(const QString& path)
     app->name = info.fileName();
     app->description = info.absoluteFilePath();
     app->displayName = app->name;
-    const std::string file = QFile::encodeName(path).toStdString();
+    const std::string file = path.toStdString();
     if (platform::isShortcutFile(file)) {
         if (const auto shortcut = platform::readShortcut(file); shortcut && !shortcut->displayName.empty())
             app->displayName = QString::fromStdString(shortcut->displayName);

@@ -1,6 +1,5 @@
 #include "FavouriteShortcut.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -10,7 +9,7 @@ FavouriteShortcut FavouriteShortcut::read(const QString& path)
 {
     FavouriteShortcut shortcut;
     const QFileInfo info(path);
-    const std::string file = QFile::encodeName(path).toStdString();
+    const std::string file = path.toStdString();
     // The content decides, also for links to shortcut files (packaged apps may be links).
     if (platform::isShortcutFile(file)) {
         shortcut.isShortcut = true;

@@ -71,16 +71,16 @@ void LocalConfig::WriteToConfig()
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
             file.close();
         else
-            logPrintf("WriteToConfig", 3, "open \"%s\" failed: %s", path.toLocal8Bit().constData(),
-                      file.errorString().toLocal8Bit().constData());
+            logPrintf("WriteToConfig", 3, "open \"%s\" failed: %s", path.toUtf8().constData(),
+                      file.errorString().toUtf8().constData());
         logPrintf("WriteToConfig", 6, "+++++ \"config.txt\" not exist.");
         return;
     }
     // Written aside and renamed into place, so a crash never leaves a half-written file.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        logPrintf("WriteToConfig", 3, "open \"%s\" failed: %s", path.toLocal8Bit().constData(),
-                  file.errorString().toLocal8Bit().constData());
+        logPrintf("WriteToConfig", 3, "open \"%s\" failed: %s", path.toUtf8().constData(),
+                  file.errorString().toUtf8().constData());
         return;
     }
     QTextStream out(&file);
@@ -89,8 +89,8 @@ void LocalConfig::WriteToConfig()
     out.flush();
     logPrintf("WriteToConfig", 6, "get_curlang(%d)", _languageCode);
     if (!file.commit())
-        logPrintf("WriteToConfig", 3, "write \"%s\" failed: %s", path.toLocal8Bit().constData(),
-                  file.errorString().toLocal8Bit().constData());
+        logPrintf("WriteToConfig", 3, "write \"%s\" failed: %s", path.toUtf8().constData(),
+                  file.errorString().toUtf8().constData());
 }
 
 void LocalConfig::ReadGet_curlang()

@@ -43,7 +43,28 @@ bool SingleInstanceGuard::wakeRunningCopy()
     return answered;
 }
 
+std::optional<QByteArray> SingleInstanceGuard::askRunningCopyState(std::chrono::milliseconds timeout)
+{
+    const auto answer = _instance.askRunningCopyState(timeout);
+    if (!answer) {
+        qWarning().noquote() << "the running copy did not answer the state question";
+        return std::nullopt;
+    }
+    return QByteArray::fromStdString(*answer);
+}
+
+void SingleInstanceGuard::setStateAnswer(std::function<QByteArray()> answer)
+{
+    _stateAnswer = std::move(answer);
+}
+
 void SingleInstanceGuard::serve()
 {
-    _instance.serveOne([this] { emit wakeUpRequested(); });
+    std::function<std::string()> stateAnswer;
+    if (_stateAnswer)
+        stateAnswer = [this] {
+            qDebug() << "a later copy asked for the link's state";
+            return _stateAnswer().toStdString();
+        };
+    _instance.serveOne([this] { emit wakeUpRequested(); }, stateAnswer);
 }

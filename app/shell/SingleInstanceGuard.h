@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
+#include <chrono>
+#include <functional>
+#include <optional>
 
 #include "single_instance.h"
 
@@ -21,6 +25,14 @@ public:
     // Sends the wake-up to the running copy and waits for its answer; false when none came.
     bool wakeRunningCopy();
 
+    // After anotherCopyRuns(): the running copy's answer to the state question, or nothing when
+    // none came in time (a copy from before the question never answers it).
+    std::optional<QByteArray> askRunningCopyState(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+    // The running copy answers a later copy's state question with what answer returns, on the
+    // GUI thread; without it the question is declined.
+    void setStateAnswer(std::function<QByteArray()> answer);
+
     QString rendezvous() const;
 
 signals:
@@ -31,4 +43,5 @@ private:
     void serve();
 
     platform::SingleInstance _instance;
+    std::function<QByteArray()> _stateAnswer;
 };

@@ -11,8 +11,11 @@
 #include <QWidget>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "AppVersion.h"
+#include "EarlierFavourites.h"
 #include "CorvaneVersion.h"
 #include "FontScaleRatio.h"
 #include "LanguageTable.h"
@@ -31,16 +34,70 @@ const char* const kNoDisplayServerLine =
 
 namespace {
 const char* const kHelpText =
-    "Usage: %s [OPTION]\n"
+    "Usage: %1 [OPTION]\n"
     "Links this PC with an interactive display: publishes your favourite programs to the display's\n"
     "launcher, opens them when they are tapped there and answers the display's requests.\n"
     "It starts in the notification area; starting it again shows the running copy's window.\n"
     "\n"
     "  -h, --help     show this help and exit\n"
     "  -v, --version  show the version and exit\n"
+    "  --register-autostart\n"
+    "                 add this program to your log-on programs and exit (the Windows installer\n"
+    "                 has this run once for each user at log-on)\n"
+    "  --check [--seconds N]\n"
+    "                 check the link to the display without a window, in at most N seconds (45):\n"
+    "                 the settings, the serial port and the display's MAC, the discovery and the\n"
+    "                 link, one line per step; with the program running, show its state instead\n"
     "\n"
-    "Settings: settings.ini in %s (CORVANE_APP_DIR in the environment names another folder).\n"
-    "Favourites and logs: %s\n";
+    "Exit codes of --check: 0 linked to the display, 2 settings, 3 serial port, 4 no MAC from\n"
+    "the display's board, 5 no answer to the discovery, 6 no link, 7 the running copy did not\n"
+    "answer; 1 a misused option.\n"
+    "\n"
+    "Settings: settings.ini in %2 (CORVANE_APP_DIR in the environment names another folder).\n"
+    "Favourites and logs: %3\n";
+
+const char* const kApplicationName = "Corvane assistant";
+constexpr int kDefaultCheckSeconds = 45;
+
+// The value of "--seconds N" or "--seconds=N" at argv[i], stepping over N; nothing when argv[i]
+// is another argument. A missing value gives the empty text.
+std::optional<std::string> secondsValue(int argc, char** argv, int& i)
+{
+    const char* arg = argv[i];
+    if (std::strcmp(arg, "--seconds") == 0)
+        return i + 1 < argc ? std::string(argv[++i]) : std::string();
+    if (std::strncmp(arg, "--seconds=", 10) == 0)
+        return std::string(arg + 10);
+    return std::nullopt;
+}
+
+// 1 to kMaxCheckSeconds in decimal digits, else nothing.
+std::optional<int> parseSeconds(const std::string& text)
+{
+    if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const int value = std::stoi(text);
+    if (value < 1 || value > kMaxCheckSeconds)
+        return std::nullopt;
+    return value;
+}
+
+struct CheckArguments {
+    bool check = false;
+    std::optional<std::string> seconds;
+};
+
+CheckArguments checkArguments(int argc, char** argv)
+{
+    CheckArguments found;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--check") == 0)
+            found.check = true;
+        else if (auto value = secondsValue(argc, argv, i))
+            found.seconds = std::move(value);
+    }
+    return found;
+}
 
 // The program's name as it was started, without its folder (either separator).
 const char* programName(int argc, char** argv)
@@ -54,24 +111,58 @@ const char* programName(int argc, char** argv)
     return name;
 }
 
+void logRemovedAutostart(const std::vector<std::string>& removed)
+{
+    for (const std::string& name : removed)
+        logPrintf("Startup::registerAutostart", 6, "removed the log-on entry \"%s\" of an earlier version", name.c_str());
+}
+
 } // namespace
 
-std::optional<int> answerCommandLine(int argc, char** argv, std::FILE* out)
+std::optional<CommandLineAnswer> answerCommandLine(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
         if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
-            const std::string settings = QDir::toNativeSeparators(QString::fromStdString(platform::applicationFolder())).toStdString();
-            const std::string data = QDir::toNativeSeparators(preferredDataFolderPath()).toStdString();
-            std::fprintf(out, kHelpText, programName(argc, argv), settings.c_str(), data.c_str());
-            return 0;
+            const QString settings = QDir::toNativeSeparators(QString::fromStdString(platform::applicationFolder()));
+            const QString data = QDir::toNativeSeparators(preferredDataFolderPath());
+            const QString text = QString::fromUtf8(kHelpText).arg(QString::fromLocal8Bit(programName(argc, argv)), settings, data);
+            return CommandLineAnswer{0, text.toStdString()};
         }
-        if (std::strcmp(arg, "--version") == 0 || std::strcmp(arg, "-v") == 0) {
-            std::fprintf(out, "Corvane assistant %s\n", CORVANE_VERSION);
-            return 0;
+        if (std::strcmp(arg, "--version") == 0 || std::strcmp(arg, "-v") == 0)
+            return CommandLineAnswer{0, "Corvane assistant " CORVANE_VERSION "\n"};
+        if (std::strcmp(arg, "--register-autostart") == 0) {
+            const std::string executable = platform::executablePath();
+            if (executable.empty()
+                || platform::registerAutostart(kApplicationName, executable) == platform::AutostartResult::Failed) {
+                return CommandLineAnswer{1,
+                                         std::string(programName(argc, argv)) + ": cannot write the autostart entry "
+                                             + platform::autostartEntryPath() + "\n",
+                                         true, false};
+            }
+            platform::removeEarlierAutostart(kApplicationName, executable);
+            return CommandLineAnswer{};
         }
     }
+    const CheckArguments check = checkArguments(argc, argv);
+    if (check.seconds && !check.check)
+        return CommandLineAnswer{1, std::string(programName(argc, argv)) + ": --seconds goes with --check\n", true};
+    if (check.seconds && !parseSeconds(*check.seconds)) {
+        return CommandLineAnswer{1,
+                                 std::string(programName(argc, argv)) + ": --seconds needs a whole number of seconds from 1 to "
+                                     + std::to_string(kMaxCheckSeconds) + ", not \"" + *check.seconds + "\"\n",
+                                 true};
+    }
     return std::nullopt;
+}
+
+std::optional<std::chrono::seconds> checkRequest(int argc, char** argv)
+{
+    const CheckArguments check = checkArguments(argc, argv);
+    if (!check.check)
+        return std::nullopt;
+    const auto seconds = check.seconds ? parseSeconds(*check.seconds) : std::optional<int>(kDefaultCheckSeconds);
+    return std::chrono::seconds(seconds.value_or(kDefaultCheckSeconds));
 }
 
 void followDesktopScale()
@@ -82,8 +173,7 @@ void followDesktopScale()
 
 void prepareToolkit(const char* buildDate)
 {
-    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
-    QApplication::setApplicationName(QStringLiteral("Corvane assistant"));
+    setCodecAndName();
     // A tray program: closing a hint or the hidden window must not end it; only Exit does.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -101,6 +191,12 @@ void prepareToolkit(const char* buildDate)
     qDebug() << "Application Name --->" << QApplication::applicationName();
 }
 
+void setCodecAndName()
+{
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
+}
+
 void readConfiguration(LocalConfig& config)
 {
     config.ReadConfig();
@@ -110,6 +206,16 @@ void readConfiguration(LocalConfig& config)
     config.WriteToConfig();
     config.WriteToConfig();
     config.ReadGet_curlang();
+}
+
+void adoptEarlierFavourites()
+{
+    const std::string shared = platform::machineDataFolder();
+    const QString own = dataFolderPath();
+    // Never into the stand-in folder of a user whose data folder cannot be made.
+    if (shared.empty() || own != preferredDataFolderPath())
+        return;
+    EarlierFavourites::adopt(QString::fromStdString(shared) + "/Corvane assistant/Settings", own);
 }
 
 void loadConfigurationAndLanguage(QApplication& app)
@@ -133,12 +239,14 @@ void registerAutostart()
     if (result == platform::AutostartResult::Failed)
         qWarning().noquote() << "cannot write the autostart entry"
                              << QString::fromStdString(platform::autostartEntryPath());
+    logRemovedAutostart(platform::removeEarlierAutostart(QApplication::applicationName().toStdString(),
+                                                         QApplication::applicationFilePath().toStdString()));
 }
 
 void presentMainWindow(QWidget& window)
 {
     qDebug() << "MainDialog Title: " << window.windowTitle();
-    logPrintf("main", 6, "MainDialog Title:(%s)", window.windowTitle().toLocal8Bit().constData());
+    logPrintf("main", 6, "MainDialog Title:(%s)", window.windowTitle().toUtf8().constData());
     // Without a notification area nothing else could reach a hidden window.
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
         window.showMinimized();

@@ -39,8 +39,16 @@ READ_PROBE(memoryUsage);
 READ_PROBE(diskModel);
 READ_PROBE(diskSize);
 READ_PROBE(diskUsage);
-READ_PROBE(macAddress);
 READ_PROBE(dnsServers);
+
+// With a link over loopback, as here: the linked adapter is looked for, then the first running one.
+void realMacAddress(benchmark::State& state)
+{
+    SystemProbes probes;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(probes.macAddress("127.0.0.1"));
+}
+BENCHMARK(realMacAddress)->Name("real/macAddress")->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void realCounters(benchmark::State& state)
 {

@@ -10,9 +10,24 @@
 
 namespace platform {
 
+namespace {
+constexpr char entryName[] = "/autostart/corvane-assistant.desktop";
+
+// The system-wide entry the desktop would use while the user has none: the first one found.
+QString systemEntryPath()
+{
+    for (const std::string& folder : systemConfigFolders()) {
+        const QString path = QString::fromStdString(folder + entryName);
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return {};
+}
+} // namespace
+
 std::string autostartEntryPath()
 {
-    return configFolder() + "/autostart/corvane-assistant.desktop";
+    return configFolder() + entryName;
 }
 
 std::string desktopExecValue(const std::string& executablePath)
@@ -49,6 +64,11 @@ AutostartResult registerAutostart(const std::string& applicationName, const std:
         if (QFileInfo::exists(path) && existing.desktopGroup().readEntry("Exec", QString()) == exec)
             return AutostartResult::Unchanged;
     }
+    if (!QFileInfo::exists(path)) {
+        const QString system = systemEntryPath();
+        if (!system.isEmpty() && KDesktopFile(system).desktopGroup().readEntry("Exec", QString()) == exec)
+            return AutostartResult::Unchanged;
+    }
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return AutostartResult::Failed;
     // A user who switched the entry off (Hidden=true, or the enabled key set to false) keeps it
@@ -63,6 +83,15 @@ AutostartResult registerAutostart(const std::string& applicationName, const std:
     if (fresh)
         group.writeEntry("X-GNOME-Autostart-enabled", true);
     return entry.sync() ? AutostartResult::Written : AutostartResult::Failed;
+}
+
+} // namespace platform
+
+namespace platform {
+
+std::vector<std::string> removeEarlierAutostart(const std::string&, const std::string&)
+{
+    return {};
 }
 
 } // namespace platform

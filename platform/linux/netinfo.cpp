@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cctype>
+#include <ifaddrs.h>
 #include <net/if.h>
+#include <netinet/in.h>
 
 #include "textfiles.h"
 
@@ -79,6 +81,29 @@ std::vector<InterfaceTraffic> readInterfaceTraffic(const SystemContext& context)
     return interfaces;
 }
 
+// The system's (interface name, address) pairs, IPv4 and IPv6.
+std::vector<std::pair<std::string, std::string>> systemInterfaceAddresses()
+{
+    std::vector<std::pair<std::string, std::string>> result;
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0)
+        return result;
+    for (const ifaddrs* it = list; it; it = it->ifa_next) {
+        if (!it->ifa_addr || !it->ifa_name)
+            continue;
+        char text[INET6_ADDRSTRLEN] = {};
+        const void* raw = nullptr;
+        if (it->ifa_addr->sa_family == AF_INET)
+            raw = &reinterpret_cast<const sockaddr_in*>(it->ifa_addr)->sin_addr;
+        else if (it->ifa_addr->sa_family == AF_INET6)
+            raw = &reinterpret_cast<const sockaddr_in6*>(it->ifa_addr)->sin6_addr;
+        if (raw && inet_ntop(it->ifa_addr->sa_family, raw, text, sizeof text))
+            result.emplace_back(it->ifa_name, text);
+    }
+    freeifaddrs(list);
+    return result;
+}
+
 // Every interface of the class/net folder.
 std::vector<InterfaceState> networkInterfaces(const SystemContext& context)
 {
@@ -98,6 +123,11 @@ std::vector<InterfaceState> networkInterfaces(const SystemContext& context)
         state.hardwareAddress = upperCase(readTrimmed(base + "/address"));
         interfaces.push_back(std::move(state));
     }
+    const auto addresses = context.listInterfaceAddresses ? context.listInterfaceAddresses() : systemInterfaceAddresses();
+    for (const auto& [name, address] : addresses)
+        for (InterfaceState& state : interfaces)
+            if (state.name == name)
+                state.addresses.push_back(address);
     std::sort(interfaces.begin(), interfaces.end(), [](const InterfaceState& a, const InterfaceState& b) {
         return a.index != b.index ? a.index < b.index : a.name < b.name;
     });

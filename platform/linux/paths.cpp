@@ -18,17 +18,35 @@ std::string home()
     std::string h = env("HOME");
     return h.empty() ? std::string("/") : h;
 }
+
+std::vector<std::string> splitList(const std::string& list)
+{
+    std::vector<std::string> folders;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t end = std::min(list.find(':', start), list.size());
+        if (end > start)
+            folders.push_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    return folders;
+}
 } // namespace
+
+std::string executablePath()
+{
+    char buffer[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    return n > 0 ? std::string(buffer, std::size_t(n)) : std::string();
+}
 
 std::string applicationFolder()
 {
     if (std::string overridden = env("CORVANE_APP_DIR"); !overridden.empty())
         return overridden;
-    char buffer[PATH_MAX];
-    const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (n <= 0)
+    const std::string path = executablePath();
+    if (path.empty())
         return {};
-    std::string path(buffer, std::size_t(n));
     const auto slash = path.rfind('/');
     if (slash == std::string::npos)
         return {};
@@ -49,17 +67,18 @@ std::string commonAppDataFolder()
 std::vector<std::string> systemDataFolders()
 {
     std::string list = env("XDG_DATA_DIRS");
-    if (list.empty())
-        list = "/usr/local/share:/usr/share";
-    std::vector<std::string> folders;
-    std::size_t start = 0;
-    while (start <= list.size()) {
-        const std::size_t end = std::min(list.find(':', start), list.size());
-        if (end > start)
-            folders.push_back(list.substr(start, end - start));
-        start = end + 1;
-    }
-    return folders;
+    return splitList(list.empty() ? std::string("/usr/local/share:/usr/share") : list);
+}
+
+std::string machineDataFolder()
+{
+    return {};
+}
+
+std::vector<std::string> systemConfigFolders()
+{
+    std::string list = env("XDG_CONFIG_DIRS");
+    return splitList(list.empty() ? std::string("/etc/xdg") : list);
 }
 
 std::string tempFolder()

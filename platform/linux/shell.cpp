@@ -110,6 +110,11 @@ bool startDetached(const std::string& program, const std::vector<std::string>& a
     return QProcess::startDetached(QString::fromStdString(program), args, QString::fromStdString(workingFolder));
 }
 
+bool startAsDesktopUser(const std::string& program)
+{
+    return !program.empty() && startDetached(program, {});
+}
+
 bool open(const std::string& target)
 {
     if (target.empty())

@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <optional>
 #include <thread>
 #include <unistd.h>
 
@@ -19,6 +20,9 @@ namespace platform {
 namespace {
 constexpr char wakeMessage[] = "wake\n";
 constexpr char answerMessage[] = "done\n";
+constexpr char stateMessage[] = "state\n";
+// A state answer is a few lines; anything longer is not one.
+constexpr std::size_t kMaxStateAnswer = 64 * 1024;
 
 std::string socketName(const std::string& applicationName)
 {
@@ -159,51 +163,108 @@ bool SingleInstance::becomePrimary()
     return true;
 }
 
+namespace {
+// Connects to the running copy's socket; -1 when it cannot be reached by the deadline.
+int connectToRunningCopy(const std::string& socketPath, std::chrono::steady_clock::time_point deadline)
+{
+    const sockaddr_un address = socketAddress(socketPath);
+    // The running copy takes the lock just before it listens: retry briefly for that moment.
+    for (;;) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return -1;
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            if (peerIsThisUser(fd))
+                return fd;
+            ::close(fd);
+            return -1;
+        }
+        ::close(fd);
+        if (std::chrono::steady_clock::now() >= deadline)
+            return -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+std::chrono::milliseconds timeLeft(std::chrono::steady_clock::time_point deadline)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    return std::max(left, std::chrono::milliseconds(0));
+}
+
+// Reads until the peer closes; nothing when the time is up first or more than limit arrives.
+std::optional<std::string> readToEnd(int fd, std::chrono::steady_clock::time_point deadline, std::size_t limit)
+{
+    std::string text;
+    for (;;) {
+        if (!waitReadable(fd, timeLeft(deadline)))
+            return std::nullopt;
+        char buffer[4096];
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            return text;
+        text.append(buffer, std::size_t(n));
+        if (text.size() > limit)
+            return std::nullopt;
+    }
+}
+} // namespace
+
 bool SingleInstance::wakeRunningCopy(std::chrono::milliseconds answerTimeout)
 {
     const auto deadline = std::chrono::steady_clock::now() + answerTimeout;
-    const sockaddr_un address = socketAddress(_socketPath);
-    int fd = -1;
-    // The running copy takes the lock just before it listens: retry briefly for that moment.
-    for (;;) {
-        fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (fd < 0)
-            return false;
-        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
-            break;
-        ::close(fd);
-        fd = -1;
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    bool answered = false;
-    if (peerIsThisUser(fd) && writeAll(fd, wakeMessage, sizeof wakeMessage - 1)) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (readLine(fd, std::max(left, std::chrono::milliseconds(0))) == answerMessage)
-            answered = true;
-    }
+    const int fd = connectToRunningCopy(_socketPath, deadline);
+    if (fd < 0)
+        return false;
+    const bool answered = writeAll(fd, wakeMessage, sizeof wakeMessage - 1) && readLine(fd, timeLeft(deadline)) == answerMessage;
     ::close(fd);
     return answered;
 }
 
-bool SingleInstance::serveOne(const std::function<void()>& onWake)
+std::optional<std::string> SingleInstance::askRunningCopyState(std::chrono::milliseconds answerTimeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + answerTimeout;
+    const int fd = connectToRunningCopy(_socketPath, deadline);
+    if (fd < 0)
+        return std::nullopt;
+    std::optional<std::string> answer;
+    if (writeAll(fd, stateMessage, sizeof stateMessage - 1))
+        answer = readToEnd(fd, deadline, kMaxStateAnswer);
+    ::close(fd);
+    // A copy that does not know the question closes without a word.
+    if (answer && answer->empty())
+        answer.reset();
+    return answer;
+}
+
+bool SingleInstance::serveOne(const std::function<void()>& onWake, const std::function<std::string()>& onStateQuestion)
 {
     if (_listenFd < 0)
         return false;
     const int fd = ::accept4(_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0)
         return false;
-    bool woken = false;
+    bool served = false;
     // A short limit: this runs on the GUI thread and a silent peer must not freeze it.
-    if (peerIsThisUser(fd) && readLine(fd, std::chrono::milliseconds(500)) == wakeMessage) {
+    const std::string request = peerIsThisUser(fd) ? readLine(fd, std::chrono::milliseconds(500)) : std::string();
+    if (request == wakeMessage) {
         if (onWake)
             onWake();
-        woken = true;
+        served = true;
         writeAll(fd, answerMessage, sizeof answerMessage - 1);
+    } else if (request == stateMessage) {
+        served = true;
+        if (onStateQuestion) {
+            const std::string answer = onStateQuestion();
+            writeAll(fd, answer.data(), std::min(answer.size(), kMaxStateAnswer));
+        }
     }
     ::close(fd);
-    return woken;
+    return served;
 }
 
 } // namespace platform

@@ -70,24 +70,6 @@ bool isPhysicalDiskName(std::string_view name)
     return true;
 }
 
-// Mount points in /proc/self/mounts escape blanks and backslashes as octal.
-std::string unescapeMountField(std::string_view field)
-{
-    std::string out;
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size()) {
-            const auto code = parseUnsigned(field.substr(i + 1, 3), 8);
-            if (code && *code < 256) {
-                out += char(*code);
-                i += 3;
-                continue;
-            }
-        }
-        out += field[i];
-    }
-    return out;
-}
-
 std::string unquoteShellValue(std::string_view value)
 {
     value = trim(value);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "paths.h"
 
@@ -24,6 +27,9 @@ struct SystemContext {
     std::string currentDesktop = currentDesktopNames();
     // Program asked for the GNOME accent colour.
     std::string gsettingsProgram = "gsettings";
+    // Lists the interfaces' IP addresses as (interface name, address) pairs; empty means the
+    // system's own list.
+    std::function<std::vector<std::pair<std::string, std::string>>()> listInterfaceAddresses;
 };
 
 } // namespace platform

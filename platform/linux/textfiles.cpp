@@ -108,4 +108,21 @@ std::optional<std::int64_t> parseSigned(std::string_view text)
     return value;
 }
 
+std::string unescapeMountField(std::string_view field)
+{
+    std::string out;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size()) {
+            const auto code = parseUnsigned(field.substr(i + 1, 3), 8);
+            if (code && *code < 256) {
+                out += char(*code);
+                i += 3;
+                continue;
+            }
+        }
+        out += field[i];
+    }
+    return out;
+}
+
 } // namespace platform::textfiles

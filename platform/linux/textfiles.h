@@ -27,4 +27,7 @@ std::vector<std::string_view> splitWhitespace(std::string_view text);
 std::optional<std::uint64_t> parseUnsigned(std::string_view text, int base = 10);
 std::optional<std::int64_t> parseSigned(std::string_view text);
 
+// A mount point as the mount table lists it, with its octal escapes (blanks, backslashes) undone.
+std::string unescapeMountField(std::string_view field);
+
 } // namespace platform::textfiles

@@ -110,13 +110,11 @@ QImage extractedIcon(const std::string& path, int index)
     return image;
 }
 
-QImage shellImage(const std::string& path, int size)
+namespace {
+// The caller is in the shell's apartment.
+QImage shellImageHere(const std::wstring& file, int size)
 {
-    if (path.empty() || size <= 0)
-        return {};
-    const std::wstring file = wide::nativeSeparators(wide::fromUtf8(path));
     {
-        ComScope com;
         ComPtr<IShellItemImageFactory> factory;
         if (SUCCEEDED(SHCreateItemFromParsingName(file.c_str(), nullptr, IID_IShellItemImageFactory,
                                                   factory.putVoid()))) {
@@ -143,6 +141,15 @@ QImage shellImage(const std::string& path, int size)
     QImage image = imageFromIcon(info.hIcon);
     DestroyIcon(info.hIcon);
     return image;
+}
+} // namespace
+
+QImage shellImage(const std::string& path, int size)
+{
+    if (path.empty() || size <= 0)
+        return {};
+    const std::wstring file = wide::nativeSeparators(wide::fromUtf8(path));
+    return inShellApartment([&] { return shellImageHere(file, size); });
 }
 
 } // namespace platform::win

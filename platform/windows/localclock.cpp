@@ -1,5 +1,7 @@
 #include "localclock.h"
 
+#include "wide.h"
+
 #include <windows.h>
 
 namespace platform {
@@ -26,7 +28,7 @@ unsigned long currentUserId()
 // The temporary folder lies in the user's own profile, which other users cannot write to.
 bool ownedByCurrentUser(const std::string& path)
 {
-    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    return GetFileAttributesW(wide::fromUtf8(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 } // namespace platform

@@ -18,6 +18,20 @@ bool isZeroAddress(const std::string& address)
     return address.find_first_not_of("0:") == std::string::npos;
 }
 
+// An IPv4 or IPv6 address as text, without an IPv6 zone.
+std::string addressText(const SOCKADDR* address)
+{
+    if (!address)
+        return {};
+    char text[INET6_ADDRSTRLEN] = {};
+    const void* raw = nullptr;
+    if (address->sa_family == AF_INET)
+        raw = &reinterpret_cast<const sockaddr_in*>(address)->sin_addr;
+    else if (address->sa_family == AF_INET6)
+        raw = &reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
+    return raw && inet_ntop(address->sa_family, raw, text, sizeof text) ? std::string(text) : std::string();
+}
+
 } // namespace
 
 std::vector<InterfaceTraffic> readInterfaceTraffic(const SystemContext&)
@@ -65,6 +79,9 @@ std::vector<InterfaceState> networkInterfaces(const SystemContext&)
             std::snprintf(pair, sizeof pair, "%02X", adapter->PhysicalAddress[i]);
             state.hardwareAddress += (i ? ":" : "") + std::string(pair);
         }
+        for (const auto* unicast = adapter->FirstUnicastAddress; unicast; unicast = unicast->Next)
+            if (std::string text = addressText(unicast->Address.lpSockaddr); !text.empty())
+                state.addresses.push_back(std::move(text));
         interfaces.push_back(std::move(state));
     }
     std::stable_sort(interfaces.begin(), interfaces.end(),

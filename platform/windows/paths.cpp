@@ -18,22 +18,26 @@ std::string shellFolder(int csidl)
 }
 } // namespace
 
-std::string applicationFolder()
+std::string executablePath()
 {
-    if (std::string overridden = wide::environment(L"CORVANE_APP_DIR"); !overridden.empty())
-        return wide::forwardSlashes(overridden);
     std::vector<wchar_t> buffer(MAX_PATH);
     for (;;) {
         const DWORD n = GetModuleFileNameW(nullptr, buffer.data(), DWORD(buffer.size()));
         if (n == 0)
             return {};
-        if (n < buffer.size()) {
-            const std::string path = wide::forwardSlashes(wide::toUtf8(buffer.data(), int(n)));
-            const auto slash = path.rfind('/');
-            return slash == std::string::npos ? std::string() : path.substr(0, slash);
-        }
+        if (n < buffer.size())
+            return wide::toUtf8(buffer.data(), int(n));
         buffer.resize(buffer.size() * 2);
     }
+}
+
+std::string applicationFolder()
+{
+    if (std::string overridden = wide::environment(L"CORVANE_APP_DIR"); !overridden.empty())
+        return wide::forwardSlashes(overridden);
+    const std::string path = wide::forwardSlashes(executablePath());
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
 // The user's roaming application data: %APPDATA% as the session sets it, else the shell's answer.
@@ -48,6 +52,18 @@ std::vector<std::string> systemDataFolders()
 {
     std::string all = shellFolder(CSIDL_COMMON_APPDATA);
     return all.empty() ? std::vector<std::string>{} : std::vector<std::string>{all};
+}
+
+std::string machineDataFolder()
+{
+    if (std::string programData = wide::environment(L"ProgramData"); !programData.empty())
+        return wide::forwardSlashes(programData);
+    return shellFolder(CSIDL_COMMON_APPDATA);
+}
+
+std::vector<std::string> systemConfigFolders()
+{
+    return {};
 }
 
 std::string tempFolder()

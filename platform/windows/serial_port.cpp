@@ -1,5 +1,7 @@
 #include "serial_port.h"
 
+#include "serial_line_settings.h"
+#include "serial_read_wait.h"
 #include "wide.h"
 
 #include <cstring>
@@ -111,20 +113,7 @@ std::string SerialPort::open(const std::string& path, int baud)
             ? path + ": not a serial port"
             : failure(path, error);
     }
-    settings.BaudRate = DWORD(baud);
-    settings.ByteSize = 8;
-    settings.Parity = NOPARITY;
-    settings.StopBits = ONESTOPBIT;
-    settings.fBinary = TRUE;
-    settings.fParity = FALSE;
-    settings.fOutxCtsFlow = FALSE;
-    settings.fOutxDsrFlow = FALSE;
-    settings.fDsrSensitivity = FALSE;
-    settings.fOutX = FALSE;
-    settings.fInX = FALSE;
-    settings.fDtrControl = DTR_CONTROL_ENABLE;
-    settings.fRtsControl = RTS_CONTROL_ENABLE;
-    settings.fAbortOnError = FALSE;
+    settings = win::serialLineSettings(settings, DWORD(baud));
     if (!SetCommState(handle, &settings)) {
         const DWORD error = GetLastError();
         CloseHandle(handle);
@@ -154,22 +143,29 @@ SerialPort::Result SerialPort::read(char* buffer, std::size_t capacity, std::chr
 {
     if (!isOpen())
         return failed(Status::Error, ERROR_INVALID_HANDLE);
-    // Returns at once with what is there; with nothing there, waits up to the constant for the
-    // first bytes and returns with them.
-    COMMTIMEOUTS wanted{};
-    wanted.ReadIntervalTimeout = MAXDWORD;
-    wanted.ReadTotalTimeoutMultiplier = MAXDWORD;
-    wanted.ReadTotalTimeoutConstant = milliseconds(timeout);
-    wanted.WriteTotalTimeoutConstant = _impl->timeouts.WriteTotalTimeoutConstant;
-    if (!_impl->useTimeouts(wanted))
-        return failed(statusOf(GetLastError()), GetLastError());
-    DWORD got = 0;
-    const DWORD want = capacity > MAXDWORD ? MAXDWORD : DWORD(capacity);
-    if (!ReadFile(_impl->handle, buffer, want, &got, nullptr)) {
-        const DWORD error = GetLastError();
-        return failed(statusOf(error), error, got);
-    }
-    return got > 0 ? Result{Status::Done, got, {}} : Result{Status::Timeout, 0, {}};
+    win::ReadWait wait;
+    wait.readOnce = [&](std::chrono::milliseconds within) {
+        // Returns at once with what is there; with nothing there, waits up to the constant for
+        // the first bytes and returns with them.
+        COMMTIMEOUTS wanted{};
+        wanted.ReadIntervalTimeout = MAXDWORD;
+        wanted.ReadTotalTimeoutMultiplier = MAXDWORD;
+        wanted.ReadTotalTimeoutConstant = milliseconds(within);
+        wanted.WriteTotalTimeoutConstant = _impl->timeouts.WriteTotalTimeoutConstant;
+        if (!_impl->useTimeouts(wanted)) {
+            const DWORD error = GetLastError();
+            return failed(statusOf(error), error);
+        }
+        DWORD got = 0;
+        const DWORD want = capacity > MAXDWORD ? MAXDWORD : DWORD(capacity);
+        if (!ReadFile(_impl->handle, buffer, want, &got, nullptr)) {
+            const DWORD error = GetLastError();
+            return failed(statusOf(error), error, got);
+        }
+        return got > 0 ? Result{Status::Done, got, {}} : Result{Status::Timeout, 0, {}};
+    };
+    wait.pause = [](std::chrono::milliseconds pause) { Sleep(DWORD(pause.count())); };
+    return wait.run(timeout);
 }
 
 SerialPort::Result SerialPort::write(const char* data, std::size_t size, std::chrono::milliseconds timeout)

@@ -48,9 +48,17 @@ bool open(const std::string& target)
     if (stand_in::record("open " + target))
         return true;
     const std::wstring file = wide::fromUtf8(target);
-    const auto result = reinterpret_cast<INT_PTR>(
-        ShellExecuteW(nullptr, L"open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
-    return result > 32;
+    return win::inShellApartment([&] {
+        SHELLEXECUTEINFOW info{};
+        info.cbSize = sizeof info;
+        // The call's thread may end at once: the opening finishes before the call returns,
+        // also when a shell handler does it.
+        info.fMask = SEE_MASK_NOASYNC;
+        info.lpVerb = L"open";
+        info.lpFile = file.c_str();
+        info.nShow = SW_SHOWNORMAL;
+        return ShellExecuteExW(&info) != FALSE;
+    });
 }
 
 bool startDetached(const std::string& program, const std::vector<std::string>& arguments,

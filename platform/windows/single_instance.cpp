@@ -3,6 +3,8 @@
 #include "wide.h"
 
 #include <atomic>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 #include <winsock2.h>
@@ -14,6 +16,41 @@ constexpr UINT wakeUpMessage = WM_USER + 4; // 1028
 constexpr wchar_t windowClass[] = L"CorvaneAssistantWakeUp";
 // How long the message window waits for the program to take a wake-up before it answers "no".
 constexpr DWORD answerWait = 10000;
+
+// The state question and its answer travel as WM_COPYDATA, told apart from any other copy data
+// by these tags: the question to the running copy's window, which answers the asking window.
+constexpr ULONG_PTR stateQuestionTag = 0x43565351; // "CVSQ"
+constexpr ULONG_PTR stateAnswerTag = 0x43565341;   // "CVSA"
+constexpr wchar_t answerWindowClass[] = L"CorvaneAssistantStateAnswer";
+// A state answer is a few lines; anything longer is not one.
+constexpr DWORD maxStateAnswer = 64 * 1024;
+
+// What the asking copy's window collects while it waits for the answer.
+struct PendingAnswer {
+    HWND from = nullptr;
+    std::optional<std::string> text;
+};
+
+LRESULT CALLBACK answerWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_COPYDATA)
+        return DefWindowProcW(window, message, wParam, lParam);
+    auto* pending = reinterpret_cast<PendingAnswer*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+    if (!pending || !data || data->dwData != stateAnswerTag || reinterpret_cast<HWND>(wParam) != pending->from
+        || data->cbData > maxStateAnswer || (data->cbData > 0 && !data->lpData))
+        return FALSE;
+    pending->text = std::string(static_cast<const char*>(data->lpData), data->cbData);
+    return TRUE;
+}
+
+// Only a window made by askRunningCopyState is given the answer.
+bool isAnswerWindow(HWND window)
+{
+    wchar_t name[64] = {};
+    return window && IsWindow(window) && GetClassNameW(window, name, 64) > 0
+        && std::wstring(name) == answerWindowClass;
+}
 } // namespace
 
 // The message window runs on its own thread, so a wake-up is taken even while the program's
@@ -25,6 +62,9 @@ struct SingleInstance::Native {
     SOCKET receiver = INVALID_SOCKET;
     SOCKET sender = INVALID_SOCKET;
     HANDLE answered = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    // The program's answer to the last state question, handed from serveOne to the window thread.
+    std::mutex stateLock;
+    std::string stateAnswer;
     HANDLE stopping = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     std::wstring title;
     std::thread windowThread;
@@ -49,19 +89,49 @@ struct SingleInstance::Native {
         CloseHandle(stopping);
     }
 
+    // Hands a request to the program's thread through the loopback datagram and waits until
+    // serveOne has dealt with it; false when the program did not take it in time.
+    bool handOver(char request)
+    {
+        ResetEvent(answered);
+        if (send(sender, &request, 1, 0) != 1)
+            return false;
+        const HANDLE events[] = {answered, stopping};
+        return WaitForMultipleObjects(2, events, FALSE, answerWait) == WAIT_OBJECT_0;
+    }
+
+    LRESULT answerStateQuestion(HWND window, HWND asker)
+    {
+        if (!isAnswerWindow(asker) || !handOver('s'))
+            return FALSE;
+        std::string text;
+        {
+            std::lock_guard lock(stateLock);
+            text.swap(stateAnswer);
+        }
+        if (text.empty())
+            return FALSE;
+        COPYDATASTRUCT answer{stateAnswerTag, DWORD(text.size()), text.data()};
+        DWORD_PTR taken = 0;
+        return SendMessageTimeoutW(asker, WM_COPYDATA, reinterpret_cast<WPARAM>(window),
+                                   reinterpret_cast<LPARAM>(&answer), SMTO_ABORTIFHUNG, answerWait, &taken)
+                && taken == TRUE
+            ? TRUE
+            : FALSE;
+    }
+
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     {
-        if (message != wakeUpMessage)
-            return DefWindowProcW(window, message, wParam, lParam);
         auto* self = reinterpret_cast<Native*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-        if (!self)
-            return 0;
-        ResetEvent(self->answered);
-        const char wake = 'w';
-        if (send(self->sender, &wake, 1, 0) != 1)
-            return 0;
-        const HANDLE events[] = {self->answered, self->stopping};
-        return WaitForMultipleObjects(2, events, FALSE, answerWait) == WAIT_OBJECT_0 ? 1 : 0;
+        if (message == wakeUpMessage)
+            return self && self->handOver('w') ? 1 : 0;
+        if (message == WM_COPYDATA) {
+            const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+            if (!self || !data || data->dwData != stateQuestionTag)
+                return FALSE;
+            return self->answerStateQuestion(window, reinterpret_cast<HWND>(wParam));
+        }
+        return DefWindowProcW(window, message, wParam, lParam);
     }
 
     bool openChannel()
@@ -155,21 +225,65 @@ bool SingleInstance::wakeRunningCopy(std::chrono::milliseconds answerTimeout)
     HWND window = FindWindowExW(HWND_MESSAGE, nullptr, windowClass, _native->title.c_str());
     if (!window)
         return false;
+    // This copy is the one the user just started, so it may hand the right to come to the
+    // front on; without it the foreground lock leaves the running copy's window behind others.
+    DWORD runningCopy = 0;
+    if (GetWindowThreadProcessId(window, &runningCopy) && runningCopy != 0)
+        AllowSetForegroundWindow(runningCopy);
     DWORD_PTR answer = 0;
     return SendMessageTimeoutW(window, wakeUpMessage, 0, 0, SMTO_ABORTIFHUNG,
                                static_cast<UINT>(answerTimeout.count()), &answer)
         && answer == 1;
 }
 
-bool SingleInstance::serveOne(const std::function<void()>& onWake)
+std::optional<std::string> SingleInstance::askRunningCopyState(std::chrono::milliseconds answerTimeout)
+{
+    HWND running = FindWindowExW(HWND_MESSAGE, nullptr, windowClass, _native->title.c_str());
+    if (!running)
+        return std::nullopt;
+    WNDCLASSW answerClass{};
+    answerClass.lpfnWndProc = answerWindowProcedure;
+    answerClass.hInstance = GetModuleHandleW(nullptr);
+    answerClass.lpszClassName = answerWindowClass;
+    RegisterClassW(&answerClass); // a second registration in one process fails harmlessly
+    HWND own = CreateWindowExW(0, answerWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, answerClass.hInstance,
+                               nullptr);
+    if (!own)
+        return std::nullopt;
+    PendingAnswer pending;
+    pending.from = running;
+    SetWindowLongPtrW(own, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&pending));
+    // The running copy may run at a lower integrity level than an elevated asker: let its answer in.
+    ChangeWindowMessageFilterEx(own, WM_COPYDATA, MSGFLT_ALLOW, nullptr);
+    // Without SMTO_BLOCK this thread takes the answer sent to its window while it waits.
+    COPYDATASTRUCT question{stateQuestionTag, 0, nullptr};
+    DWORD_PTR answered = 0;
+    const bool sent = SendMessageTimeoutW(running, WM_COPYDATA, reinterpret_cast<WPARAM>(own),
+                                          reinterpret_cast<LPARAM>(&question), SMTO_ABORTIFHUNG,
+                                          static_cast<UINT>(answerTimeout.count()), &answered)
+        && answered == TRUE;
+    DestroyWindow(own);
+    if (!sent || !pending.text || pending.text->empty())
+        return std::nullopt;
+    return pending.text;
+}
+
+bool SingleInstance::serveOne(const std::function<void()>& onWake, const std::function<std::string()>& onStateQuestion)
 {
     if (_native->receiver == INVALID_SOCKET)
         return false;
-    char wake = 0;
-    if (recv(_native->receiver, &wake, 1, 0) != 1)
+    char request = 0;
+    if (recv(_native->receiver, &request, 1, 0) != 1)
         return false;
-    if (onWake)
+    if (request == 's') {
+        std::string answer = onStateQuestion ? onStateQuestion() : std::string();
+        if (answer.size() > maxStateAnswer)
+            answer.clear();
+        std::lock_guard lock(_native->stateLock);
+        _native->stateAnswer = std::move(answer);
+    } else if (onWake) {
         onWake();
+    }
     SetEvent(_native->answered);
     return true;
 }

@@ -43,11 +43,18 @@ std::string processorName(const SystemContext&)
 
 std::optional<int> thermalZoneTenthsKelvin(const SystemContext&)
 {
-    const std::string text = firstText(L"ROOT\\WMI", L"MSAcpi_ThermalZoneTemperature", L"CurrentTemperature");
-    const auto value = parseCount(text);
-    if (!value || *value > 100000)
+    // The performance counters' zones answer a standard user on most boards (in whole kelvin);
+    // the ACPI class (in tenths) is denied to standard users and missing on many boards.
+    for (const auto& text : win::wmiQuery(cimv2, L"Win32_PerfFormattedData_Counters_ThermalZoneInformation",
+                                          L"Temperature")) {
+        const auto kelvin = parseCount(text);
+        if (kelvin && *kelvin > 0 && *kelvin <= 10000)
+            return static_cast<int>(*kelvin * 10);
+    }
+    const auto tenths = parseCount(firstText(L"ROOT\\WMI", L"MSAcpi_ThermalZoneTemperature", L"CurrentTemperature"));
+    if (!tenths || *tenths == 0 || *tenths > 100000)
         return std::nullopt;
-    return static_cast<int>(*value);
+    return static_cast<int>(*tenths);
 }
 
 std::uint64_t installedMemoryBytes(const SystemContext&)

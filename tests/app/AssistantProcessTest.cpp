@@ -78,6 +78,21 @@ QStringList filesBelow(const QString& folder)
     return files;
 }
 
+// Every file (not folder) below folder with its size, leaving out the diagnostic log and the
+// single-instance rendezvous, which a run may touch.
+QStringList dataFilesBelow(const QString& folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        if (!it.filePath().contains("/runtime/") && !it.filePath().endsWith("/app/logger.txt"))
+            files << it.filePath() + ' ' + QString::number(it.fileInfo().size());
+    }
+    files.sort();
+    return files;
+}
+
 struct Outcome {
     bool finished = false;
     QProcess::ExitStatus status = QProcess::CrashExit;
@@ -197,6 +212,74 @@ TEST(AssistantProcess, HelpAndVersionAnswerWithoutADisplayAndTouchNothing)
     EXPECT_TRUE(version.out.contains(QRegularExpression(R"(^Corvane assistant 2\.\d\d\.\d\d\.\d\d\n$)")))
         << version.out.toStdString();
     EXPECT_EQ(filesBelow(world.path("")), before);
+}
+
+TEST(AssistantProcess, CheckFailuresEndWithTheirCodeNameTheCauseAndWriteNothing)
+{
+    struct Case {
+        const char* what;
+        QString serialPort;
+        const char* extraSettings;
+        int exitCode;
+        const char* failure; // a regular expression for the failing step's line
+    };
+    const Case cases[] = {
+        {"no such serial port", "/nonexistent/ttyUSB7", "", 3,
+         "\nserial: +FAIL /nonexistent/ttyUSB7: No such file or directory - check \\[serial\\] port"},
+        {"a board that never answers", corvane::test::idleSerialPort(), "", 4,
+         "\nserial: +FAIL no answer to QueryMac within 2 s - check that the display is on"},
+        {"an unusable discovery address", corvane::test::idleSerialPort(), "[server]\nbroadcast_ip=172.16.29\n", 2,
+         "\nsettings: +FAIL [^\n]*settings\\.ini: \\[server\\] broadcast_ip \"172\\.16\\.29\" is not an IPv4 "
+         "address - check the values in"},
+    };
+    for (const Case& c : cases) {
+        UserWorld world;
+        corvane::test::writeLoopbackSettings(world.path("app"), c.serialPort);
+        QFile settings(world.path("app/settings.ini"));
+        ASSERT_TRUE(settings.open(QIODevice::Append));
+        settings.write(c.extraSettings);
+        settings.close();
+        const QStringList before = dataFilesBelow(world.path(""));
+
+        // No display server: the check needs none.
+        const Outcome outcome = runWithoutDisplay(world, {"--check", "--seconds", "2"});
+        ASSERT_TRUE(outcome.finished) << c.what;
+        EXPECT_EQ(outcome.status, QProcess::NormalExit) << c.what;
+        EXPECT_EQ(outcome.exitCode, c.exitCode) << c.what << '\n' << outcome.out.toStdString();
+        EXPECT_THAT(outcome.out.toStdString(), testing::ContainsRegex(c.failure)) << c.what;
+        EXPECT_THAT(outcome.out.toStdString(),
+                    testing::EndsWith(QStringLiteral("(exit code %1)\n").arg(c.exitCode).toStdString()))
+            << c.what;
+        // No favourites, configuration, operation log or autostart entry.
+        EXPECT_EQ(dataFilesBelow(world.path("")), before) << c.what;
+    }
+}
+
+TEST(AssistantProcess, CheckWithTheProgramRunningShowsTheRunningCopysState)
+{
+    UserWorld world;
+    const QString logger = world.path("app/logger.txt");
+    auto first = world.start();
+    ASSERT_TRUE(eventually([&] { return readTextFile(logger).contains("Debug:MainDialog Title: "); }))
+        << readTextFile(logger).toStdString();
+
+    const Outcome outcome = runWithoutDisplay(world, {"--check", "--seconds", "5"});
+    ASSERT_TRUE(outcome.finished);
+    // The running copy's board never answers (an idle pty): it knows no MAC.
+    EXPECT_EQ(outcome.exitCode, 4) << outcome.out.toStdString();
+    EXPECT_THAT(outcome.out.toStdString(),
+                testing::ContainsRegex("\nThe program already runs for this user and holds the serial port and the "
+                                       "discovery port; its own state follows\\.\n"
+                                       "running copy: settings: +OK +[^\n]*settings\\.ini read: [^\n]*\n"
+                                       "running copy: serial: +OK +/dev/pts/[0-9]+ opened\n"
+                                       "running copy: serial: +FAIL no answer to QueryMac yet - check [^\n]*\n"
+                                       "running copy: result: +FAIL no answer from the display's board on the serial "
+                                       "line \\(exit code 4\\)\n$"));
+    // Asked, not woken: the running copy's window stayed hidden and it runs on.
+    EXPECT_TRUE(eventually([&] { return readTextFile(logger).contains("a later copy asked for the link's state"); }));
+    EXPECT_FALSE(readTextFile(logger).contains("WM_SHOWNORNAL"));
+    EXPECT_EQ(first->state(), QProcess::Running);
+    stop(*first);
 }
 
 TEST(AssistantProcess, WithoutADisplayServerSaysSoInOneLineAndEndsWithOne)

@@ -15,9 +15,20 @@
 // end-to-end test: the display's serial line is a pty that scripts/wine-sandbox maps to a COM
 // port, discovery and the link stay on 127.0.0.1, and opening and sleeping are only written to
 // a stand-in log. Run by scripts/e2e-windows, which names the program, the pty and the port in
-// CORVANE_E2E_ASSISTANT_EXE, CORVANE_E2E_DISPLAY_PTY and CORVANE_E2E_COM_PORT.
+// CORVANE_E2E_ASSISTANT_EXE, CORVANE_E2E_DISPLAY_PTY and CORVANE_E2E_COM_PORT, and the tool that
+// writes the seeded shortcut in CORVANE_E2E_MAKE_SHORTCUT. The prefix's user, and so %APPDATA%,
+// has a name in two scripts, and the favourites' names hold letters of three: no ANSI code page
+// holds them whole, so a narrow call anywhere on their way names a missing file.
 namespace {
 using corvane::test::readTextFile;
+
+const QString kFavourites = QString::fromUtf8("Избранное Ünïcode");
+const QString kFolder = QString::fromUtf8("Проекты Müller");
+const QString kProgram = QString::fromUtf8("Grüße-привет-χ");
+const QString kShortcut = QString::fromUtf8("Paramètres Ярлык 设置");
+// Wine's shell link keeps only the ANSI code page's form of its target (Windows keeps it whole):
+// the shortcut's target is named in the sandbox's Cyrillic code page alone.
+const QString kShortcutTarget = QString::fromUtf8("Цели/Программа.exe");
 
 void writeFile(const QString& path, const QByteArray& content)
 {
@@ -30,6 +41,29 @@ void writeFile(const QString& path, const QByteArray& content)
 QString comparable(QString path)
 {
     return path.replace('\\', '/').toLower();
+}
+
+// What a run of `assistant.exe --check` printed and ended with.
+struct CheckRun {
+    bool finished = false;
+    int exitCode = -1;
+    QString out;
+};
+
+CheckRun runCheck(const QString& exe, const QProcessEnvironment& env, const QString& workingFolder, const QString& seconds)
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(workingFolder);
+    process.setStandardErrorFile(QProcess::nullDevice()); // Wine's own messages
+    process.start("wine", {exe, "--check", "--seconds", seconds});
+    CheckRun run;
+    // The simulator's lines are read while the check runs.
+    run.finished = eventually([&] { return process.state() == QProcess::NotRunning; }, 240000);
+    run.exitCode = process.exitCode();
+    // The C runtime ends text lines with CR LF.
+    run.out = QString::fromUtf8(process.readAllStandardOutput()).replace("\r\n", "\n");
+    return run;
 }
 
 class AssistantExeUnderWine : public testing::Test {
@@ -50,11 +84,18 @@ protected:
         QString exe = qEnvironmentVariable("CORVANE_E2E_ASSISTANT_EXE");
         QString ptyLink = qEnvironmentVariable("CORVANE_E2E_DISPLAY_PTY");
         QString comPort = qEnvironmentVariable("CORVANE_E2E_COM_PORT");
+        QString shortcutMaker = qEnvironmentVariable("CORVANE_E2E_MAKE_SHORTCUT");
         QString dataFolderPath; // the Linux path of %APPDATA%\Corvane assistant\Settings
         std::unique_ptr<SimulatedDisplay> display;
         std::unique_ptr<QProcess> assistant;
+        // `--check` before the program starts: against the display, with a discovery port nobody
+        // answers on, and with a COM port the PC does not have.
+        CheckRun checkAlone, checkWrongPort, checkNoPort;
+        QStringList displayDuringChecks;
 
         QString path(const QString& relative) const { return dir.path() + '/' + relative; }
+        QString favourite(const QString& name) const { return path(kFavourites + '/' + name); }
+        QString windowsFavourite(const QString& name) const { return wine::windowsPath(favourite(name)); }
         QString windows(const QString& relative) const { return wine::windowsPath(path(relative)); }
         QString records() const { return dataFolderPath + "/Records.txt"; }
         QString standIns() const { return readTextFile(path("stand-in.log")); }
@@ -82,36 +123,68 @@ protected:
             return wine::start(exe, {}, environment(), path("cwd"), path("assistant.out"));
         }
 
+        void writeSettings(const QString& folder, int udpPort, const QString& port)
+        {
+            QDir().mkpath(path(folder));
+            writeFile(path(folder + "/settings.ini"), QStringLiteral("[server]\r\nbroadcast_ip=127.0.0.1\r\nbroadcast_port=%1\r\n"
+                                                                 "broadcast_subnets=false\r\n[serial]\r\nport=%2\r\n")
+                                                          .arg(udpPort)
+                                                          .arg(port)
+                                                          .toUtf8());
+        }
+
+        CheckRun check(const QString& folder, const QString& seconds) const
+        {
+            QProcessEnvironment env = environment();
+            env.insert("CORVANE_APP_DIR", windows(folder));
+            return runCheck(exe, env, path("cwd"), seconds);
+        }
+
         void start()
         {
-            ASSERT_FALSE(exe.isEmpty() || ptyLink.isEmpty() || comPort.isEmpty())
-                << "run by scripts/e2e-windows (CORVANE_E2E_ASSISTANT_EXE, CORVANE_E2E_DISPLAY_PTY, CORVANE_E2E_COM_PORT)";
+            ASSERT_FALSE(exe.isEmpty() || ptyLink.isEmpty() || comPort.isEmpty() || shortcutMaker.isEmpty())
+                << "run by scripts/e2e-windows (CORVANE_E2E_ASSISTANT_EXE, CORVANE_E2E_DISPLAY_PTY, "
+                   "CORVANE_E2E_COM_PORT, CORVANE_E2E_MAKE_SHORTCUT)";
             ASSERT_FALSE(qEnvironmentVariable("WINEPREFIX").isEmpty()) << "runs only inside scripts/wine-sandbox";
-            for (const char* folder : {"app", "cwd", "favourites/Projects"})
+            for (const QString& folder : {QStringLiteral("app"), QStringLiteral("cwd"), kFavourites + '/' + kFolder,
+                                          QFileInfo(kShortcutTarget).path()})
                 QDir().mkpath(path(folder));
             const QString appData = wine::windowsVariable(environment(), "APPDATA");
             ASSERT_FALSE(appData.isEmpty());
             dataFolderPath = wine::linuxPath(appData) + "/Corvane assistant/Settings";
             ASSERT_TRUE(QDir().mkpath(dataFolderPath)) << dataFolderPath.toStdString();
 
-            // A folder, two programs with their own icons (one will vanish) and one of Wine's.
-            ASSERT_TRUE(QFile::copy(exe, path("favourites/hello-e2e.exe")));
-            ASSERT_TRUE(QFile::copy(exe, path("favourites/vanishing.exe")));
+            // A folder, two programs with their own icons (one will vanish), one of Wine's and a
+            // shortcut to the first program.
+            ASSERT_TRUE(QFile::copy(exe, favourite(kProgram + ".exe")));
+            ASSERT_TRUE(QFile::copy(exe, favourite("vanishing.exe")));
+            ASSERT_TRUE(QFile::copy(exe, path(kShortcutTarget)));
+            ASSERT_EQ(wine::run(shortcutMaker, {windowsFavourite(kShortcut + ".lnk"), windows(kShortcutTarget)}, environment()),
+                      0);
+            ASSERT_TRUE(QFileInfo::exists(favourite(kShortcut + ".lnk")));
             const QString notepad = "C:\\windows\\notepad.exe";
-            writeFile(records(), QStringLiteral("APP[0]=Projects#%1#dir#\r\nAPP[1]=hello-e2e#%2#%2#\r\n"
-                                                "APP[2]=vanishing#%3#%3#\r\nAPP[3]=Notepad#%4#%4#\r\n")
-                                     .arg(windows("favourites/Projects"), windows("favourites/hello-e2e.exe"),
-                                          windows("favourites/vanishing.exe"), notepad)
+            writeFile(records(), QStringLiteral("APP[0]=%1#%2#dir#\r\nAPP[1]=%3#%4#%4#\r\n"
+                                                "APP[2]=vanishing#%5#%5#\r\nAPP[3]=Notepad#%6#%6#\r\n"
+                                                "APP[4]=%7#%8#%9#\r\n")
+                                     .arg(kFolder, windowsFavourite(kFolder), kProgram, windowsFavourite(kProgram + ".exe"),
+                                          windowsFavourite("vanishing.exe"), notepad, kShortcut,
+                                          windowsFavourite(kShortcut + ".lnk"), windows(kShortcutTarget))
                                      .toUtf8());
 
             const int udpPort = freeUdpPort();
             display = std::make_unique<SimulatedDisplay>(udpPort, ptyLink);
             ASSERT_TRUE(display->started()) << display->transcript().toStdString();
-            writeFile(path("app/settings.ini"), QStringLiteral("[server]\r\nbroadcast_ip=127.0.0.1\r\nbroadcast_port=%1\r\n"
-                                                               "broadcast_subnets=false\r\n[serial]\r\nport=%2\r\n")
-                                                    .arg(udpPort)
-                                                    .arg(comPort)
-                                                    .toUtf8());
+            writeSettings("app", udpPort, comPort);
+
+            // The checks hold the COM port and the discovery port while they run: before the program.
+            writeSettings("check-app", udpPort, comPort);
+            writeSettings("check-wrong-port", freeUdpPort(), comPort);
+            writeSettings("check-no-port", udpPort, "COM6");
+            const int from = display->lineCount();
+            checkAlone = check("check-app", "60");
+            checkWrongPort = check("check-wrong-port", "3");
+            checkNoPort = check("check-no-port", "10");
+            displayDuringChecks = display->linesStartingWith("", from);
             assistant = startAssistant();
         }
 
@@ -148,13 +221,22 @@ TEST_F(AssistantExeUnderWine, FindsTheDisplayThroughTheComPortAndUdpAndConnects)
         << readTextFile(s->dataFolderPath + "/settingMac.ini").toStdString();
 }
 
+TEST_F(AssistantExeUnderWine, WritesBothLogsBelowTheMixedScriptProfile)
+{
+    // %APPDATA% lies in the profile of the prefix's user, whose name mixes scripts.
+    EXPECT_TRUE(s->dataFolderPath.contains(QString::fromUtf8("Андрей Müller"))) << s->dataFolderPath.toStdString();
+    EXPECT_TRUE(eventually([] { return readTextFile(s->dataFolderPath + "/zrx_log.txt").contains("[main()]"); }))
+        << s->diagnostics().toStdString();
+    EXPECT_TRUE(s->logger().contains("Application Name --->")) << s->diagnostics().toStdString();
+}
+
 TEST_F(AssistantExeUnderWine, LogsEachLinkStateAndShowsTheLineInTheTrayToolTip)
 {
     const QString port = s->comPort;
     const QRegularExpression connected(
         "^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d link state: connected serial " + port
             + " open; display MAC 2:0:76:10:94:1; discovery idle; link to 127\\.0\\.0\\.1:\\d+ since [^;]+; "
-              "last publish 4 favourites at ",
+              "last publish 5 favourites at ",
         QRegularExpression::MultilineOption);
     ASSERT_TRUE(eventually([&] { return s->logger().contains(connected); }, 180000)) << s->diagnostics().toStdString();
     // Waiting for the board's answer on the open port, then searching with the MAC, then linked.
@@ -174,17 +256,18 @@ TEST_F(AssistantExeUnderWine, LogsEachLinkStateAndShowsTheLineInTheTrayToolTip)
     EXPECT_TRUE(log.contains(QRegularExpression("tray tool tip: Corvane +[Aa]ssistant\\\\nLooking for the display…")));
 }
 
-TEST_F(AssistantExeUnderWine, PublishesTheSeededFavouritesWithPngIcons)
+TEST_F(AssistantExeUnderWine, PublishesTheSeededFavouritesWithTheirExactNamesAndPngIcons)
 {
     SimulatedDisplay& d = *s->display;
-    ASSERT_GE(d.waitForLine("launcher 4 items:"), 0) << s->diagnostics().toStdString();
-    // A program goes by its file name, as Windows shows it.
-    EXPECT_THAT(d.transcript().toStdString(),
-                testing::HasSubstr("\"Projects\", \"hello-e2e.exe\", \"vanishing.exe\", \"notepad.exe\""));
-    for (const char* name : {"Projects", "hello-e2e.exe", "vanishing.exe", "notepad.exe"})
-        EXPECT_EQ(d.linesStartingWith(QStringLiteral("published \"%1\" with PNG icon").arg(name)).size(), 1) << name;
+    ASSERT_GE(d.waitForLine("launcher 5 items:"), 0) << s->diagnostics().toStdString();
+    // A program goes by its file name, as Windows shows it; a shortcut by its own name.
+    const QStringList names = {kFolder, kProgram + ".exe", "vanishing.exe", "notepad.exe", kShortcut};
+    EXPECT_THAT(d.transcript().toStdString(), testing::HasSubstr(('"' + names.join("\", \"") + '"').toStdString()));
+    for (const QString& name : names)
+        EXPECT_EQ(d.linesStartingWith(QStringLiteral("published \"%1\" with PNG icon").arg(name)).size(), 1)
+            << name.toStdString();
     // The program's icon holds pictures up to 256 pixels: the largest goes to the display.
-    EXPECT_EQ(d.linesStartingWith("published \"hello-e2e.exe\" with PNG icon 256x256").size(), 1)
+    EXPECT_EQ(d.linesStartingWith(QStringLiteral("published \"%1.exe\" with PNG icon 256x256").arg(kProgram)).size(), 1)
         << d.transcript().toStdString();
     EXPECT_TRUE(d.linesStartingWith("warning").isEmpty()) << d.linesStartingWith("warning").join('\n').toStdString();
 }
@@ -210,15 +293,23 @@ TEST_F(AssistantExeUnderWine, OpensTheFavouriteTappedOnTheDisplayThroughTheStand
 {
     SimulatedDisplay& d = *s->display;
     const int from = d.lineCount();
-    d.command("open Projects");
-    ASSERT_GE(d.waitForLine("open \"Projects\" answered status 0", from), 0) << s->diagnostics().toStdString();
-    EXPECT_TRUE(eventually([] { return comparable(s->standIns()).contains("open " + comparable(s->windows("favourites/Projects"))); }))
-        << s->standIns().toStdString();
-
-    d.command("open hello-e2e");
-    ASSERT_GE(d.waitForLine("open \"hello-e2e\" answered status 0", from), 0);
-    EXPECT_TRUE(eventually([] { return comparable(s->standIns()).contains("open " + comparable(s->windows("favourites/hello-e2e.exe"))); }))
-        << s->standIns().toStdString();
+    struct Case {
+        QString name;   // as the display sends it
+        QString opened; // the file the program opens
+    };
+    const Case cases[] = {
+        {kFolder, kFolder},
+        {kProgram, kProgram + ".exe"},
+        {kShortcut, kShortcut + ".lnk"},
+    };
+    for (const Case& c : cases) {
+        d.command("open " + c.name);
+        ASSERT_GE(d.waitForLine(QStringLiteral("open \"%1\" answered status 0").arg(c.name), from), 0)
+            << s->diagnostics().toStdString();
+        EXPECT_TRUE(eventually([&] {
+            return comparable(s->standIns()).contains("open " + comparable(s->windowsFavourite(c.opened)) + '\n');
+        })) << s->standIns().toStdString();
+    }
 }
 
 TEST_F(AssistantExeUnderWine, SleepRequestIsOnlyRecorded)
@@ -234,10 +325,22 @@ TEST_F(AssistantExeUnderWine, WithdrawsAFavouriteWhoseFileVanished)
 {
     SimulatedDisplay& d = *s->display;
     const int from = d.lineCount();
-    ASSERT_TRUE(QFile::remove(s->path("favourites/vanishing.exe")));
+    ASSERT_TRUE(QFile::remove(s->favourite("vanishing.exe")));
     ASSERT_GE(d.waitForLine("removed \"vanishing.exe\"", from), 0) << s->diagnostics().toStdString();
     EXPECT_TRUE(eventually([] { return !readTextFile(s->records()).contains("vanishing"); })) << readTextFile(s->records()).toStdString();
-    EXPECT_TRUE(readTextFile(s->records()).contains("hello-e2e"));
+    // The list saved again keeps every other favourite, each name and path letter for letter, in
+    // the order the program reads it back.
+    const QStringList kept = readTextFile(s->records()).split('\n', Qt::SkipEmptyParts);
+    const QStringList expected = {
+        QStringLiteral("APP[0]=%1#%2#dir#").arg(kFolder, s->windowsFavourite(kFolder)),
+        QStringLiteral("APP[1]=%1#%2#%2#").arg(kProgram, s->windowsFavourite(kProgram + ".exe")),
+        QStringLiteral("APP[2]=Notepad#C:\\windows\\notepad.exe#C:\\windows\\notepad.exe#"),
+        QStringLiteral("APP[3]=%1#%2#%3#").arg(kShortcut, s->windowsFavourite(kShortcut + ".lnk"),
+                                               s->windows(kShortcutTarget)),
+    };
+    ASSERT_EQ(kept.size(), expected.size()) << readTextFile(s->records()).toStdString();
+    for (int i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(comparable(kept[i].trimmed()), comparable(expected[i])) << kept[i].toStdString();
 }
 
 TEST_F(AssistantExeUnderWine, ReconnectsAndRepublishesAfterTheLinkDrops)
@@ -247,8 +350,8 @@ TEST_F(AssistantExeUnderWine, ReconnectsAndRepublishesAfterTheLinkDrops)
     d.command("drop");
     ASSERT_GE(d.waitForLine("link dropped by the display", from), 0);
     ASSERT_GE(d.waitForLine("link connected from 127.0.0.1", from), 0) << s->diagnostics().toStdString();
-    ASSERT_GE(d.waitForLine("launcher 3 items: \"Projects\", \"hello-e2e.exe\", \"notepad.exe\"", from), 0)
-        << s->diagnostics().toStdString();
+    const QStringList names = {kFolder, kProgram + ".exe", "notepad.exe", kShortcut};
+    ASSERT_GE(d.waitForLine("launcher 4 items: \"" + names.join("\", \"") + '"', from), 0) << s->diagnostics().toStdString();
     EXPECT_TRUE(d.linesStartingWith("warning").isEmpty()) << d.linesStartingWith("warning").join('\n').toStdString();
     EXPECT_EQ(s->assistant->state(), QProcess::Running);
 }
@@ -269,5 +372,71 @@ TEST_F(AssistantExeUnderWine, SecondStartWakesTheFirstAndEnds)
     // Still answering on the same link.
     d.command("info GetCpuUsage");
     ASSERT_GE(d.waitForLine("info GetCpuUsage: ", from), 0);
+    EXPECT_TRUE(d.linesStartingWith("link ", from).isEmpty()) << d.transcript().toStdString();
+}
+
+TEST_F(AssistantExeUnderWine, CheckAloneLinksAndEndsWithZero)
+{
+    const CheckRun& run = s->checkAlone;
+    ASSERT_TRUE(run.finished);
+    const std::string transcript = run.out.toStdString() + "\n" + s->diagnostics().toStdString();
+    EXPECT_EQ(run.exitCode, 0) << transcript;
+    EXPECT_THAT(run.out.toStdString(),
+                testing::ContainsRegex("settings: +OK +[^\n]*check-app\\\\settings\\.ini read: serial port COM5, "
+                                       "discovery to 127\\.0\\.0\\.1 port [0-9]+\n"
+                                       "serial: +OK +COM5 opened\n"
+                                       "serial: +OK +QueryMac answered: the display's MAC is 02:00:4C:0A:5E:01\n"
+                                       "discovery: OK +FindHost sent to 127\\.0\\.0\\.1:[0-9]+\n"
+                                       "discovery: OK +the display answered: 127\\.0\\.0\\.1, link port [0-9]+\n"
+                                       "link: +OK +connected to 127\\.0\\.0\\.1:[0-9]+\n"
+                                       "link: +OK +the display answered the heartbeat\n"
+                                       "result: +OK +linked to the display at 127\\.0\\.0\\.1:[0-9]+ in [0-9]+ s \\(exit code 0\\)\n$"))
+        << transcript;
+    // The display saw the serial question, the link and a beat, and nothing published or answered.
+    const QStringList& seen = s->displayDuringChecks;
+    for (const char* line : {"^serial QueryMac answered", "^link connected from 127\\.0\\.0\\.1", "^heartbeat "})
+        EXPECT_FALSE(seen.filter(QRegularExpression(line)).isEmpty()) << line << '\n' << seen.join('\n').toStdString();
+    for (const char* line : {"^published", "^launcher", "^info", "^warning"})
+        EXPECT_TRUE(seen.filter(QRegularExpression(line)).isEmpty()) << line << '\n' << seen.join('\n').toStdString();
+}
+
+TEST_F(AssistantExeUnderWine, CheckFailuresEndWithTheirCodeAndNameTheCause)
+{
+    const CheckRun& wrongPort = s->checkWrongPort;
+    ASSERT_TRUE(wrongPort.finished);
+    EXPECT_EQ(wrongPort.exitCode, 5) << wrongPort.out.toStdString();
+    EXPECT_THAT(wrongPort.out.toStdString(),
+                testing::ContainsRegex("\ndiscovery: FAIL no answer to FindHost \\(sent to 127\\.0\\.0\\.1:[0-9]+\\) within 3 s"));
+
+    const CheckRun& noPort = s->checkNoPort;
+    ASSERT_TRUE(noPort.finished);
+    EXPECT_EQ(noPort.exitCode, 3) << noPort.out.toStdString();
+    EXPECT_THAT(noPort.out.toStdString(), testing::ContainsRegex("\nserial: +FAIL COM6: [^\n]+ - check \\[serial\\] port"));
+    EXPECT_THAT(noPort.out.toStdString(), testing::EndsWith("result:    FAIL the serial port (exit code 3)\n"));
+}
+
+TEST_F(AssistantExeUnderWine, CheckWithTheProgramRunningShowsItsLink)
+{
+    SimulatedDisplay& d = *s->display;
+    ASSERT_TRUE(eventually([] { return s->logger().contains("MainDialog Title"); }, 180000));
+    // Linked now: the display's last word on the link is a connect.
+    ASSERT_TRUE(eventually([&] {
+        const QStringList links = d.linesStartingWith("link ");
+        return !links.isEmpty() && links.last().startsWith("link connected");
+    }, 180000))
+        << s->diagnostics().toStdString();
+    const int from = d.lineCount();
+    const CheckRun run = runCheck(s->exe, s->environment(), s->path("cwd"), "30");
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << s->diagnostics().toStdString();
+    EXPECT_THAT(run.out.toStdString(),
+                testing::ContainsRegex("\nThe program already runs for this user[^\n]*\n"
+                                       "running copy: settings: +OK [^\n]*\n"
+                                       "running copy: serial: +OK +COM5 opened\n"
+                                       "running copy: serial: +OK +QueryMac answered[^\n]*\n"
+                                       "running copy: discovery: OK [^\n]*\n"
+                                       "running copy: link: +OK +connected to 127\\.0\\.0\\.1:[0-9]+ since [-0-9]+ [0-9:]+\n"
+                                       "running copy: result: +OK +linked to the display at 127\\.0\\.0\\.1:[0-9]+ \\(exit code 0\\)\n$"));
+    EXPECT_EQ(s->assistant->state(), QProcess::Running);
     EXPECT_TRUE(d.linesStartingWith("link ", from).isEmpty()) << d.transcript().toStdString();
 }

@@ -131,7 +131,12 @@ TEST_F(AssistantWithDisplay, FindsTheDisplayThroughThePtyAndUdpAndConnects)
     SimulatedDisplay& d = *s->display;
     ASSERT_GE(d.waitForLine("serial QueryMac answered"), 0) << s->diagnostics().toStdString();
     ASSERT_GE(d.waitForLine("discovery FindHost from 127.0.0.1"), 0) << s->diagnostics().toStdString();
-    ASSERT_GE(d.waitForLine("link connected from 127.0.0.1"), 0) << s->diagnostics().toStdString();
+    // Linked now: the display's last word on the link is a connect.
+    ASSERT_TRUE(eventually([&] {
+        const QStringList links = d.linesStartingWith("link ");
+        return !links.isEmpty() && links.last().startsWith("link connected");
+    }, 180000))
+        << s->diagnostics().toStdString();
     // The program remembers the display's MAC, in its decimal form.
     EXPECT_TRUE(eventually([] { return readTextFile(s->dataFolder() + "/settingMac.ini").contains("broadcast_mac=2:0:76:10:94:1"); }))
         << readTextFile(s->dataFolder() + "/settingMac.ini").toStdString();
@@ -255,4 +260,35 @@ TEST_F(AssistantWithDisplay, SecondCopyEndsAtOnceAndLeavesTheLinkAlone)
     d.command("info GetCpuUsage");
     ASSERT_GE(d.waitForLine("info GetCpuUsage: ", from), 0);
     EXPECT_TRUE(d.linesStartingWith("link ", from).isEmpty()) << d.transcript().toStdString();
+}
+
+TEST_F(AssistantWithDisplay, CheckShowsTheRunningCopysLinkAndLeavesItAlone)
+{
+    SimulatedDisplay& d = *s->display;
+    // Linked now: the display's last word on the link is a connect.
+    ASSERT_TRUE(eventually([&] {
+        const QStringList links = d.linesStartingWith("link ");
+        return !links.isEmpty() && links.last().startsWith("link connected");
+    }, 180000))
+        << s->diagnostics().toStdString();
+    const int from = d.lineCount();
+    QProcess check;
+    check.setProcessEnvironment(s->environment());
+    check.setWorkingDirectory(s->path("cwd"));
+    check.start(CORVANE_ASSISTANT_PATH, {"--check", "--seconds", "10"});
+    // The display's lines are read meanwhile.
+    ASSERT_TRUE(eventually([&] { return check.state() == QProcess::NotRunning; }, 60000));
+    const QString out = QString::fromUtf8(check.readAllStandardOutput());
+    EXPECT_EQ(check.exitCode(), 0) << out.toStdString();
+    EXPECT_THAT(out.toStdString(), testing::HasSubstr("The program already runs for this user"));
+    EXPECT_THAT(out.toStdString(),
+                testing::ContainsRegex("\nrunning copy: serial: +OK +[^\n]*/display-pty opened\n"
+                                       "running copy: serial: +OK +QueryMac answered: the display's MAC is 02:00:4C:0A:5E:01\n"
+                                       "running copy: discovery: OK +the display answered: 127\\.0\\.0\\.1, link port [0-9]+\n"
+                                       "running copy: link: +OK +connected to 127\\.0\\.0\\.1:[0-9]+ since [-0-9]+ [0-9:]+\n"
+                                       "running copy: result: +OK +linked to the display at 127\\.0\\.0\\.1:[0-9]+ \\(exit code 0\\)\n$"));
+    // The running copy kept its link and its window stayed as it was.
+    EXPECT_EQ(s->assistant->state(), QProcess::Running);
+    EXPECT_TRUE(d.linesStartingWith("link ", from).isEmpty()) << d.transcript().toStdString();
+    EXPECT_TRUE(readTextFile(s->path("app/logger.txt")).contains("a later copy asked for the link's state"));
 }

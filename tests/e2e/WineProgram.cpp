@@ -2,7 +2,7 @@
 
 namespace wine {
 namespace {
-QString runForOutput(const QStringList& arguments, const QProcessEnvironment& env)
+QByteArray runForOutput(const QStringList& arguments, const QProcessEnvironment& env)
 {
     QProcess process;
     process.setProcessEnvironment(env);
@@ -11,7 +11,7 @@ QString runForOutput(const QStringList& arguments, const QProcessEnvironment& en
     process.start("wine", arguments);
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return {};
-    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    return process.readAllStandardOutput();
 }
 } // namespace
 
@@ -29,7 +29,7 @@ QString linuxPath(const QString& windowsPath)
     process.start("winepath", {"-u", windowsPath});
     if (!process.waitForFinished(120000) || process.exitCode() != 0)
         return {};
-    QString path = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    QString path = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
     while (path.size() > 1 && path.endsWith('/'))
         path.chop(1);
     return path;
@@ -37,8 +37,22 @@ QString linuxPath(const QString& windowsPath)
 
 QString windowsVariable(const QProcessEnvironment& env, const QString& name)
 {
-    const QString value = runForOutput({"cmd", "/c", "echo", '%' + name + '%'}, env);
+    // In UTF-16 (/u): cmd's own output is in the ANSI code page, which loses letters.
+    const QByteArray bytes = runForOutput({"cmd", "/u", "/c", "echo", '%' + name + '%'}, env);
+    const QString value = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2).trimmed();
     return value == '%' + name + '%' ? QString() : value;
+}
+
+int run(const QString& program, const QStringList& arguments, const QProcessEnvironment& env)
+{
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start("wine", QStringList{program} + arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return process.exitCode();
 }
 
 std::unique_ptr<QProcess> start(const QString& program, const QStringList& arguments, const QProcessEnvironment& env,

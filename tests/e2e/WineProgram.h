@@ -17,8 +17,12 @@ QString windowsPath(const QString& linuxPath);
 QString linuxPath(const QString& windowsPath);
 
 // The value of a variable as a Windows program started with env sees it (Wine sets some, such as
-// APPDATA, itself), as `cmd /c echo` prints it; empty when it cannot be asked.
+// APPDATA, itself), as `cmd /u /c echo` prints it; empty when it cannot be asked.
 QString windowsVariable(const QProcessEnvironment& env, const QString& name);
+
+// Runs `wine program arguments...` with env to its end; its exit code, or -1 when it did not end
+// by itself within two minutes.
+int run(const QString& program, const QStringList& arguments, const QProcessEnvironment& env);
 
 // Starts `wine program arguments...` with env; its output goes to outputFile (both channels).
 std::unique_ptr<QProcess> start(const QString& program, const QStringList& arguments, const QProcessEnvironment& env,

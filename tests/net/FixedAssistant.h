@@ -38,6 +38,15 @@ public:
     int netReceiveRate() override { return check(1000); }
     int netSendRate() override { return check(2000); }
     std::uint8_t sleepPc() override { return check(std::uint8_t(0)); }
+    // Counts the sleeps entered; onSleep, when set, runs first (on the link task).
+    std::atomic<int> sleeps{0};
+    std::function<void()> onSleep;
+    void enterSleep() override
+    {
+        if (onSleep)
+            onSleep();
+        ++sleeps;
+    }
 
     void whenSampled(std::function<void()> answer) override
     {

@@ -39,6 +39,16 @@ TEST_F(LinkTest, ConnectRaisesStatesAndHubSignalsInOrder)
     EXPECT_EQ(names[1], "check");
 }
 
+TEST_F(LinkTest, LocalAddressIsKnownWhileConnected)
+{
+    EXPECT_EQ(service.localAddress(), "");
+    connect();
+    EXPECT_EQ(service.localAddress(), "127.0.0.1");
+    service.stop();
+    ASSERT_TRUE(service.waitState(IOService::Idle));
+    EXPECT_EQ(service.localAddress(), "");
+}
+
 TEST_F(LinkTest, HeartbeatCounterContinuesAcrossReconnect)
 {
     connect();
@@ -262,6 +272,23 @@ TEST_F(LinkTest, FailingAssistantIsAnsweredAsUnavailableAndLinkKeepsReading)
     ASSERT_TRUE(waitReceived(4));
     EXPECT_EQ(received()[3]->data(), "fixed cpu");
     EXPECT_EQ(service.state(), IOService::Connected);
+    // The link task wrote the sleep answer before the last one: a sleep would have come by now.
+    EXPECT_EQ(assistant.sleeps, 0);
+}
+
+TEST_F(LinkTest, SleepStartsOnlyOnceTheDisplayHasItsAnswer)
+{
+    connect();
+    // Run on the link task: the answer must be on its way to the display already, as the
+    // machine may be asleep a moment later.
+    std::atomic<bool> answeredBeforeSleep{false};
+    assistant.onSleep = [&] { answeredBeforeSleep = waitReceived(1); };
+    display.sendTcp(frameOf(SleepPc));
+    ASSERT_TRUE(waitReceived(1));
+    EXPECT_EQ(received()[0]->code(), SleepPcReply);
+    EXPECT_EQ(received()[0]->status(), 0);
+    ASSERT_TRUE(corvane::test::waitFor([&] { return assistant.sleeps == 1; }));
+    EXPECT_TRUE(answeredBeforeSleep);
 }
 
 TEST_F(LinkTest, LongTextRepliesAreShortenedAtCharacterBoundary)

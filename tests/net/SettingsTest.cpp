@@ -84,6 +84,48 @@ TEST_F(SettingsFiles, GarbageValuesGiveDefaults)
     }
 }
 
+TEST_F(SettingsFiles, ProblemsNameEachUnusableLinkValue)
+{
+    struct Case {
+        const char* text;
+        std::vector<const char*> problems;
+    };
+    const Case cases[] = {
+        {"[server]\nbroadcast_ip=192.168.1.255\nbroadcast_port=6000\nbroadcast_subnets=0\n[serial]\nport=COM3\n"
+         "[icon]\nsize=huge\n",
+         {}},
+        {"[server]\nbroadcast_ip=192.168.1\n", {"[server] broadcast_ip \"192.168.1\" is not an IPv4 address"}},
+        {"[server]\nbroadcast_ip=192.168.010.255\n", {"[server] broadcast_ip \"192.168.010.255\" is not an IPv4 address"}},
+        {"[server]\nbroadcast_ip=10.0.0.256\n", {"[server] broadcast_ip \"10.0.0.256\" is not an IPv4 address"}},
+        {"[server]\nbroadcast_ip= 10.0.0.255 \n", {}},
+        {"[server]\nbroadcast_ip=display.local\nbroadcast_port=70000\n",
+         {"[server] broadcast_ip \"display.local\" is not an IPv4 address",
+          "[server] broadcast_port \"70000\" is not a port from 1 to 65535, 61234 is used"}},
+        {"[server]\nbroadcast_port=abc\nbroadcast_subnets=maybe\n[serial]\nport=\n",
+         {"[server] broadcast_port \"abc\" is not a port from 1 to 65535, 61234 is used",
+          "[server] broadcast_subnets \"maybe\" is neither true nor false, true is used",
+          "[serial] port is empty, COM1 is used"}},
+    };
+    for (const Case& c : cases) {
+        const Settings s(write(c.text));
+        EXPECT_TRUE(s.fileFound());
+        QStringList expected;
+        for (const char* problem : c.problems)
+            expected << problem;
+        EXPECT_EQ(s.problems(), expected) << c.text;
+    }
+
+    // No file: every default and nothing wrong; a folder in its place cannot be read.
+    const Settings none(missing());
+    EXPECT_FALSE(none.fileFound());
+    EXPECT_TRUE(none.problems().isEmpty());
+    const QString folder = missing();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const Settings unreadable(folder);
+    EXPECT_TRUE(unreadable.fileFound());
+    EXPECT_EQ(unreadable.problems(), QStringList{"the file cannot be read, every value is the default"});
+}
+
 TEST_F(SettingsFiles, CodecNameWithBlanksIsUtf8)
 {
     QTextCodec* codec = QTextCodec::codecForName("UTF - 8");

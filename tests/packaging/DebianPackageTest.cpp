@@ -81,7 +81,8 @@ TEST_F(DebianPackage, HoldsTheInstalledLayout)
                                 QStringLiteral("/usr/share/doc/corvane-assistant/copyright"),
                                 QStringLiteral("/usr/share/man/man1/corvane-assistant.1.gz"),
                                 QStringLiteral("/usr/share/man/man1/corvane-display-sim.1.gz"),
-                                QStringLiteral("/etc/corvane-assistant/settings.ini")})
+                                QStringLiteral("/etc/corvane-assistant/settings.ini"),
+                                QStringLiteral("/etc/xdg/autostart/corvane-assistant.desktop")})
         EXPECT_TRUE(QFile::exists(root() + file)) << file.toStdString();
     EXPECT_TRUE(QFileInfo(root() + "/usr/bin/corvane-assistant").isExecutable());
 
@@ -93,11 +94,19 @@ TEST_F(DebianPackage, HoldsTheInstalledLayout)
     EXPECT_EQ(icon, "corvane-assistant");
     EXPECT_TRUE(QFile::exists(root() + "/usr/share/icons/hicolor/scalable/apps/" + icon + ".svg"));
 
-    // The shipped settings keep their values across upgrades.
+    // Every user's desktop starts the installed program at log-on.
+    QSettings autostart(root() + "/etc/xdg/autostart/corvane-assistant.desktop", QSettings::IniFormat);
+    autostart.beginGroup("Desktop Entry");
+    EXPECT_EQ(autostart.value("Type").toString(), "Application");
+    EXPECT_EQ(autostart.value("Exec").toString(), "/usr/bin/corvane-assistant");
+    EXPECT_FALSE(autostart.value("Hidden", false).toBool());
+
+    // The shipped settings and the autostart entry keep an administrator's changes across upgrades.
     QProcess control;
     control.start("dpkg-deb", {"-I", s_deb, "conffiles"});
     ASSERT_TRUE(control.waitForFinished(60000));
-    EXPECT_EQ(control.readAllStandardOutput().trimmed(), "/etc/corvane-assistant/settings.ini");
+    EXPECT_EQ(control.readAllStandardOutput().trimmed(),
+              "/etc/corvane-assistant/settings.ini\n/etc/xdg/autostart/corvane-assistant.desktop");
 }
 
 // Output of a tool that must succeed, or an empty text (the failure is recorded).
@@ -220,4 +229,69 @@ TEST_F(DebianPackage, InstalledProgramReadsItsSettingsFromEtc)
     EXPECT_TRUE(eventually([&] { return QFile::exists(root() + "/etc/corvane-assistant/logger.txt"); }));
     EXPECT_FALSE(QFile::exists(root() + "/usr/bin/logger.txt"));
     corvane::test::stopProcess(process);
+}
+
+TEST_F(DebianPackage, RemovalAsksTheRunningCopiesToQuitAndAnUpgradeDoesNot)
+{
+    ASSERT_FALSE(s_deb.isEmpty());
+    const QString control = s_dir->path() + "/control";
+    const QString unpack = run("dpkg-deb", {"-e", s_deb, control});
+    ASSERT_TRUE(unpack.isEmpty()) << unpack.toStdString();
+    ASSERT_TRUE(QFileInfo(control + "/prerm").isExecutable());
+
+    // The unpacked program, in a world of its own (a fake runtime folder among it).
+    QTemporaryDir world;
+    for (const char* folder : {"app", "data", "config", "runtime", "cwd", "other"})
+        QDir().mkpath(world.path() + '/' + folder);
+    corvane::test::writeLoopbackSettings(world.path() + "/app");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("CORVANE_APP_DIR", world.path() + "/app");
+    env.insert("XDG_DATA_HOME", world.path() + "/data");
+    env.insert("XDG_CONFIG_HOME", world.path() + "/config");
+    env.insert("XDG_RUNTIME_DIR", world.path() + "/runtime");
+    env.remove("LD_LIBRARY_PATH");
+    QProcess copy;
+    copy.setProcessEnvironment(env);
+    copy.setWorkingDirectory(world.path() + "/cwd");
+    copy.setProcessChannelMode(QProcess::ForwardedChannels);
+    copy.start(root() + "/usr/bin/corvane-assistant", QStringList());
+    ASSERT_TRUE(copy.waitForStarted(30000));
+    const QString operations = world.path() + "/data/Corvane assistant/Settings/zrx_log.txt";
+    ASSERT_TRUE(eventually([&] {
+        return copy.state() != QProcess::Running || readTextFile(operations).contains("MainDialog Title:");
+    }));
+    ASSERT_EQ(copy.state(), QProcess::Running);
+    // Another program of the same name elsewhere is not a copy.
+    const QString namesake = world.path() + "/other/corvane-assistant";
+    ASSERT_TRUE(QFile::copy("/bin/sleep", namesake));
+    QFile::setPermissions(namesake, QFile::ReadOwner | QFile::ExeOwner);
+    QProcess other;
+    other.start(namesake, {"600"});
+    ASSERT_TRUE(other.waitForStarted(30000));
+
+    // The package's root stands for / (dpkg's own variable for that).
+    QProcessEnvironment scriptEnv = QProcessEnvironment::systemEnvironment();
+    scriptEnv.insert("DPKG_ROOT", QFileInfo(root()).canonicalFilePath());
+    const auto prerm = [&](const QStringList& arguments) {
+        QProcess script;
+        script.setProcessEnvironment(scriptEnv);
+        script.setProcessChannelMode(QProcess::ForwardedChannels);
+        script.start(control + "/prerm", arguments);
+        EXPECT_TRUE(script.waitForFinished(60000));
+        return script.exitCode();
+    };
+
+    EXPECT_EQ(prerm({"upgrade", "9.99.99.99"}), 0);
+    EXPECT_EQ(copy.state(), QProcess::Running) << "an upgrade leaves the running copies alone";
+
+    EXPECT_EQ(prerm({"remove"}), 0);
+    ASSERT_TRUE(copy.waitForFinished(60000));
+    EXPECT_EQ(copy.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(copy.exitCode(), 0);
+    // Ended as Exit ends it, favourites saved.
+    EXPECT_THAT(readTextFile(operations).toStdString(), testing::HasSubstr("quit signal"));
+    EXPECT_TRUE(QFile::exists(world.path() + "/data/Corvane assistant/Settings/Records.txt"));
+    EXPECT_EQ(other.state(), QProcess::Running);
+    corvane::test::stopProcess(other);
 }

@@ -106,3 +106,53 @@ TEST_F(AutostartTest, EntryTheUserSwitchedOffStaysOffWhenRewritten)
         EXPECT_THAT(text, testing::Not(testing::HasSubstr("X-GNOME-Autostart-enabled=true"))) << c.line;
     }
 }
+
+TEST_F(AutostartTest, SystemEntryForThisProgramIsLeftToStartItUntilTheUserHasTheirOwn)
+{
+    const QString system = _dir.path() + "/system";
+    const QByteArray savedDirs = qgetenv("XDG_CONFIG_DIRS");
+    // The first folder that has the entry decides, as the desktop's autostart does.
+    qputenv("XDG_CONFIG_DIRS", (system + "/first:" + system + "/second").toUtf8());
+    const auto writeSystemEntry = [&](const QString& folder, const QByteArray& exec) {
+        QDir().mkpath(folder + "/autostart");
+        QFile file(folder + "/autostart/corvane-assistant.desktop");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[Desktop Entry]\nType=Application\nName=Corvane assistant\nExec=" + exec + "\n");
+    };
+    const QString own = QString::fromStdString(platform::autostartEntryPath());
+    struct Case {
+        const char* what;
+        QByteArray firstExec;  // empty: no entry in the first folder
+        QByteArray secondExec; // empty: none in the second
+        AutostartResult result;
+    };
+    const Case cases[] = {
+        {"no system entry", "", "", AutostartResult::Written},
+        {"a system entry that starts this program", "", "/usr/bin/corvane-assistant", AutostartResult::Unchanged},
+        {"the first system entry starts another program", "/opt/other/assistant", "/usr/bin/corvane-assistant",
+         AutostartResult::Written},
+    };
+    for (const Case& c : cases) {
+        QDir(system).removeRecursively();
+        QFile::remove(own);
+        if (!c.firstExec.isEmpty())
+            writeSystemEntry(system + "/first", c.firstExec);
+        if (!c.secondExec.isEmpty())
+            writeSystemEntry(system + "/second", c.secondExec);
+        EXPECT_EQ(platform::registerAutostart("Corvane assistant", "/usr/bin/corvane-assistant"), c.result) << c.what;
+        EXPECT_EQ(QFile::exists(own), c.result == AutostartResult::Written) << c.what;
+    }
+
+    // A user's own entry wins over the system's, also when switched off.
+    writeSystemEntry(system + "/first", "/usr/bin/corvane-assistant");
+    QDir().mkpath(QFileInfo(own).absolutePath());
+    QFile file(own);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[Desktop Entry]\nType=Application\nName=Corvane assistant\nExec=/old/assistant\nHidden=true\n");
+    file.close();
+    EXPECT_EQ(platform::registerAutostart("Corvane assistant", "/usr/bin/corvane-assistant"), AutostartResult::Written);
+    EXPECT_THAT(entryText().toStdString(), testing::HasSubstr("Hidden=true\n"));
+    EXPECT_THAT(entryText().toStdString(), testing::HasSubstr("Exec=/usr/bin/corvane-assistant\n"));
+    EXPECT_THAT(platform::removeEarlierAutostart("Corvane assistant", "/usr/bin/corvane-assistant"), testing::IsEmpty());
+    qputenv("XDG_CONFIG_DIRS", savedDirs);
+}

@@ -3,6 +3,9 @@
 #include <cstring>
 #include <QTemporaryDir>
 #include <atomic>
+#include <functional>
+#include <optional>
+#include <string>
 #include <chrono>
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -25,14 +28,15 @@ protected:
     QTemporaryDir _dir;
 };
 
-// Serves wake-ups on the calling thread until done says so.
-void serveUntil(SingleInstance& primary, const std::atomic<bool>& done, int& wakeCount)
+// Serves wake-ups (and, with an answer, state questions) on the calling thread until done says so.
+void serveUntil(SingleInstance& primary, const std::atomic<bool>& done, int& wakeCount,
+                const std::function<std::string()>& stateAnswer = {})
 {
     const auto deadline = std::chrono::steady_clock::now() + 20s;
     while (!done && std::chrono::steady_clock::now() < deadline) {
         pollfd entry{primary.listeningDescriptor(), POLLIN, 0};
         if (::poll(&entry, 1, 50) > 0)
-            primary.serveOne([&] { ++wakeCount; });
+            primary.serveOne([&] { ++wakeCount; }, stateAnswer);
     }
 }
 } // namespace
@@ -58,6 +62,43 @@ TEST_F(SingleInstanceTest, SecondCopyWakesTheRunningOneAndGetsItsAnswer)
     EXPECT_EQ(wakeCount, 1);
 }
 
+TEST_F(SingleInstanceTest, LaterCopyAsksTheRunningOneForItsStateAndAnOlderCopyDeclines)
+{
+    SingleInstance first("Corvane assistant", folder());
+    ASSERT_EQ(first.claim(), SingleInstance::Claim::Primary);
+    SingleInstance second("Corvane assistant", folder());
+    ASSERT_EQ(second.claim(), SingleInstance::Claim::AnotherCopyRuns);
+
+    // A state of many lines and more than one socket buffer's worth, then a copy without the question.
+    const std::string state = "line one\n" + std::string(40000, 'x') + "\nlast line\n";
+    for (const bool answers : {true, false}) {
+        std::atomic<bool> done{false};
+        std::optional<std::string> answer;
+        std::thread asker([&] {
+            answer = second.askRunningCopyState(10s);
+            done = true;
+        });
+        int wakeCount = 0;
+        serveUntil(first, done, wakeCount, answers ? std::function<std::string()>([&] { return state; }) : nullptr);
+        asker.join();
+        EXPECT_EQ(answer, answers ? std::optional<std::string>(state) : std::nullopt) << answers;
+        EXPECT_EQ(wakeCount, 0) << answers;
+    }
+
+    // The wake-up is unchanged beside the question.
+    std::atomic<bool> done{false};
+    bool woken = false;
+    std::thread waker([&] {
+        woken = second.wakeRunningCopy(10s);
+        done = true;
+    });
+    int wakeCount = 0;
+    serveUntil(first, done, wakeCount, [] { return std::string("unused"); });
+    waker.join();
+    EXPECT_TRUE(woken);
+    EXPECT_EQ(wakeCount, 1);
+}
+
 TEST_F(SingleInstanceTest, RunningCopyThatNeverAnswersStillLetsTheSecondEnd)
 {
     SingleInstance first("Corvane assistant", folder());
@@ -65,6 +106,7 @@ TEST_F(SingleInstanceTest, RunningCopyThatNeverAnswersStillLetsTheSecondEnd)
     SingleInstance second("Corvane assistant", folder());
     ASSERT_EQ(second.claim(), SingleInstance::Claim::AnotherCopyRuns);
     EXPECT_FALSE(second.wakeRunningCopy(200ms));
+    EXPECT_EQ(second.askRunningCopyState(200ms), std::nullopt);
 }
 
 TEST_F(SingleInstanceTest, CopiesOfOtherProgramsDoNotMeet)

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <future>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "FixtureTree.h"
@@ -32,12 +34,24 @@ protected:
         c.desktopConfigFolder = tree.root("config");
         c.currentDesktop = "KDE";
         c.gsettingsProgram = tree.root("bin/gsettings");
+        c.listInterfaceAddresses = [this] { return addresses; };
         return c;
     }
 
     SystemProbes probes() const { return SystemProbes(context()); }
 
+    void interface(const QString& name, int index, const QByteArray& flags, const QByteArray& operstate,
+                   const QByteArray& address) const
+    {
+        const QString base = "sys/class/net/" + name + '/';
+        tree.write(base + "ifindex", QByteArray::number(index) + '\n');
+        tree.write(base + "flags", flags + '\n');
+        tree.write(base + "operstate", operstate + '\n');
+        tree.write(base + "address", address + '\n');
+    }
+
     FixtureTree tree;
+    std::vector<std::pair<std::string, std::string>> addresses; // (interface, IP address)
 };
 
 // Counters that step through the readings, then stay on the last one, so the figures of the
@@ -153,6 +167,10 @@ TEST_F(ProbeFixture, OsVersionIsWindowsFamilyFromTheOsName)
         {"PRETTY_NAME=\"Windows 7 Ultimate\"\n", 1},
         {"PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n", 0},
         {"NAME=\"Windows 10\"\n", 0},
+        {"PRETTY_NAME=\"Microsoft Windows 11 Pro\"\n", 3}, // the same NT 10 family
+        {"PRETTY_NAME=\"Microsoft Windows 11 Home Single Language\"\n", 3},
+        {"PRETTY_NAME=\"Microsoft Windows Server 2022 Standard\"\n", 0},
+        {"PRETTY_NAME=\"Microsoft Windows Server 2019 Datacenter\"\n", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.osRelease.toStdString());
@@ -278,14 +296,6 @@ TEST_F(ProbeFixture, DnsServersJoinedByColon)
 
 TEST_F(ProbeFixture, MacAddressOfFirstRunningAdapter)
 {
-    auto interface = [&](const QString& name, int index, const QByteArray& flags, const QByteArray& operstate,
-                         const QByteArray& address) {
-        const QString base = "sys/class/net/" + name + '/';
-        tree.write(base + "ifindex", QByteArray::number(index) + '\n');
-        tree.write(base + "flags", flags + '\n');
-        tree.write(base + "operstate", operstate + '\n');
-        tree.write(base + "address", address + '\n');
-    };
     EXPECT_EQ(probes().macAddress(), "") << "no interfaces";
 
     interface("lo", 1, "0x9", "unknown", "00:00:00:00:00:00");
@@ -297,6 +307,31 @@ TEST_F(ProbeFixture, MacAddressOfFirstRunningAdapter)
     interface("wlp2s0", 6, "0x1003", "up", "aa:bb:cc:0d:0e:0f");
     interface("eth9", 5, "0x1003", "up", "02:fc:00:00:00:01");
     EXPECT_EQ(probes().macAddress(), "02:FC:00:00:00:01") << "lowest interface index first";
+}
+
+TEST_F(ProbeFixture, MacAddressOfTheAdapterTheLinkGoesThrough)
+{
+    interface("lo", 1, "0x9", "unknown", "00:00:00:00:00:00");
+    interface("vEthernet", 2, "0x1003", "up", "00:15:5d:01:02:03"); // a virtual machines' switch, listed first
+    interface("tun0", 3, "0x1091", "unknown", "");                  // a VPN: no hardware address
+    interface("enp3s0", 4, "0x1003", "up", "10:20:30:4a:5b:6c");
+    addresses = {{"lo", "127.0.0.1"},      {"lo", "::1"},           {"vEthernet", "172.20.0.1"},
+                 {"tun0", "10.8.0.2"},     {"enp3s0", "192.168.1.20"}, {"enp3s0", "fe80::1220:30ff:fe4a:5b6c"}};
+    struct Case {
+        std::string link;
+        const char* mac;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"192.168.1.20", "10:20:30:4A:5B:6C", "the adapter the link goes through"},
+        {"fe80::1220:30ff:fe4a:5b6c", "10:20:30:4A:5B:6C", "also over IPv6"},
+        {"", "00:15:5D:01:02:03", "no link: the first running adapter"},
+        {"127.0.0.1", "00:15:5D:01:02:03", "loopback has no hardware address"},
+        {"10.8.0.2", "00:15:5D:01:02:03", "a tunnel has none either"},
+        {"192.168.9.9", "00:15:5D:01:02:03", "an address no adapter holds"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(probes().macAddress(c.link), c.mac) << c.why;
 }
 
 TEST(SampledProbes, AnswerTheLatestWindowInDisplayUnits)

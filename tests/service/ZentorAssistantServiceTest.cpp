@@ -232,10 +232,12 @@ TEST_F(ServiceTest, AHangingProbeHoldsUpNeitherHeartbeatsNorOtherReplies)
     EXPECT_EQ(replies[6]->code(), GetOsVersionReply);
 }
 
-TEST_F(ServiceTest, SleepStartsTheSuspendCommand)
+TEST_F(ServiceTest, SleepIsAnsweredFirstAndStartsTheSuspendCommandAfterwards)
 {
     QFile::remove(corvane::test::standInLog("systemctl"));
     EXPECT_EQ(service->sleepPc(), 0);
+    EXPECT_FALSE(QFile::exists(corvane::test::standInLog("systemctl")));
+    service->enterSleep();
     EXPECT_TRUE(corvane::test::waitFor([] {
         QFile log(corvane::test::standInLog("systemctl"));
         return log.open(QIODevice::ReadOnly) && log.readAll() == "suspend\n";

@@ -21,18 +21,18 @@ void isolateProcess()
     if (g_root)
         return;
     g_root = new QTemporaryDir(QDir::tempPath() + "/corvane-test-XXXXXX");
-    qputenv("HOME", makeDir("home").toUtf8());
-    qputenv("XDG_DATA_HOME", makeDir("home/.local/share").toUtf8());
-    qputenv("XDG_CONFIG_HOME", makeDir("home/.config").toUtf8());
-    qputenv("XDG_CACHE_HOME", makeDir("home/.cache").toUtf8());
-    qputenv("APPDATA", makeDir("home/AppData/Roaming").toUtf8());
-    qputenv("LOCALAPPDATA", makeDir("home/AppData/Local").toUtf8());
+    setVariable("HOME", makeDir("home"));
+    setVariable("XDG_DATA_HOME", makeDir("home/.local/share"));
+    setVariable("XDG_CONFIG_HOME", makeDir("home/.config"));
+    setVariable("XDG_CACHE_HOME", makeDir("home/.cache"));
+    setVariable("APPDATA", makeDir("home/AppData/Roaming"));
+    setVariable("LOCALAPPDATA", makeDir("home/AppData/Local"));
     const QString runtime = makeDir("runtime");
     QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
-    qputenv("CORVANE_APP_DIR", makeDir("appdir").toUtf8());
+    setVariable("XDG_RUNTIME_DIR", runtime);
+    setVariable("CORVANE_APP_DIR", makeDir("appdir"));
     // Start-menu scans must see only what a test writes.
-    qputenv("XDG_DATA_DIRS", makeDir("system-share").toUtf8());
+    setVariable("XDG_DATA_DIRS", makeDir("system-share"));
     writeLoopbackSettings(appDir());
     installStandIns();
 }
@@ -82,7 +82,7 @@ void installStandIns()
         script.close();
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
-    qputenv("PATH", (bin + QDir::listSeparator() + qEnvironmentVariable("PATH")).toUtf8());
+    setVariable("PATH", bin + QDir::listSeparator() + qEnvironmentVariable("PATH"));
 }
 
 QString isolatedRoot()

@@ -9,6 +9,10 @@ namespace corvane::test {
 // Called by the shared test mains before the application object exists.
 void isolateProcess();
 
+// Sets a variable of this process (a null value removes it) so that Qt, the C runtime and the
+// system's own calls all see it, whatever letters it holds.
+void setVariable(const char* name, const QString& value);
+
 // Root of the temporary tree made by isolateProcess().
 QString isolatedRoot();
 

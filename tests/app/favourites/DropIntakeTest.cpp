@@ -163,7 +163,7 @@ TEST_F(DropIntakeTest, AShortcutToAFolderGoesByTheFolderNameWhereverItIsSent)
         drop({shortcut});
         ASSERT_EQ(store.size(), 1);
         upload.slot_TcpconnectSendallapp();
-        check.checkdelectapp();
+        ASSERT_TRUE(corvane::test::checkPass(check));
         EXPECT_EQ(store.size(), 1); // the folder is there
         upload.slot_deleteAppFromVectorM40("Projects");
         EXPECT_EQ(store.size(), 0);
@@ -171,7 +171,7 @@ TEST_F(DropIntakeTest, AShortcutToAFolderGoesByTheFolderNameWhereverItIsSent)
         drop({shortcut});
         ASSERT_EQ(store.size(), 1);
         QDir(projects).removeRecursively();
-        check.checkdelectapp();
+        ASSERT_TRUE(corvane::test::checkPass(check));
         EXPECT_EQ(store.size(), 0);
 
         EXPECT_EQ(display.addedNames(), QStringList({"Projects", "Projects", "Projects"}));

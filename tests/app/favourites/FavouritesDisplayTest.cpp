@@ -177,13 +177,13 @@ TEST_F(FavouritesDisplayTest, VanishedFavouriteGoesOnlyWhenTheDisplayConfirms)
     FavouritesCheck check(store, [this](const FavouriteInfo& f) { return upload.removeFavourite(f); });
 
     service.stopAndWait();
-    check.checkdelectapp();
+    ASSERT_TRUE(corvane::test::checkPass(check));
     EXPECT_EQ(store.size(), 2);
 
     service.start();
     ASSERT_TRUE(display.waitConnections(2));
     ASSERT_TRUE(waitFor([this] { return service.state() == IOService::Connected; }));
-    check.checkdelectapp();
+    ASSERT_TRUE(corvane::test::checkPass(check));
     ASSERT_TRUE(waitFrame(RemoveItem));
     expectFrames({{RemoveItem, 1, QFileInfo(gone._filePath).fileName().toUtf8()}});
     ASSERT_EQ(store.size(), 1);

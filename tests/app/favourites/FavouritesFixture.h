@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QStringList>
 #include <deque>
 
 #include "DesktopFixtures.h"
 #include "DisplayItems.h"
+#include "FavouritesCheck.h"
 #include "HintDialog.h"
 
 namespace corvane::test {
@@ -68,6 +70,14 @@ private:
         return r;
     }
 };
+
+// Runs one pass of the existence check and waits until what it found is applied.
+inline bool checkPass(FavouritesCheck& check)
+{
+    QSignalSpy done(&check, &FavouritesCheck::passFinished);
+    check.checkdelectapp();
+    return done.count() > 0 || done.wait(15000);
+}
 
 // Texts of the hint dialogs on screen, in no particular order.
 inline QStringList visibleHints()

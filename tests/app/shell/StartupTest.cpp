@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTextCodec>
-#include <cstdio>
+#include <chrono>
+#include <optional>
+#include <utility>
 #include <gmock/gmock.h>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "FontScaleRatio.h"
 #include "Logging.h"
 #include "Startup.h"
+#include "autostart.h"
 #include "paths.h"
 
 TEST(Version, ComesFromTheCompilerDateText)
@@ -48,18 +51,24 @@ namespace {
 struct Answer {
     std::optional<int> exitCode;
     std::string output;
+    std::string errors;
 };
 
 Answer answer(std::vector<const char*> arguments)
 {
     arguments.insert(arguments.begin(), "/usr/bin/corvane-assistant");
-    std::FILE* out = std::tmpfile();
-    const auto exitCode = Startup::answerCommandLine(int(arguments.size()), const_cast<char**>(arguments.data()), out);
-    std::string text(4096, '\0');
-    std::rewind(out);
-    text.resize(std::fread(text.data(), 1, text.size(), out));
-    std::fclose(out);
-    return {exitCode, text};
+    const auto answer = Startup::answerCommandLine(int(arguments.size()), const_cast<char**>(arguments.data()));
+    if (!answer)
+        return {};
+    if (answer->isError)
+        return {answer->exitCode, "", answer->text};
+    return {answer->exitCode, answer->text, ""};
+}
+
+std::optional<std::chrono::seconds> checkRequest(std::vector<const char*> arguments)
+{
+    arguments.insert(arguments.begin(), "corvane-assistant");
+    return Startup::checkRequest(int(arguments.size()), const_cast<char**>(arguments.data()));
 }
 
 } // namespace
@@ -85,6 +94,56 @@ TEST(CommandLine, HelpAndVersionAnswerAndEverythingElseGoesToTheToolkit)
         EXPECT_FALSE(none.exitCode.has_value());
         EXPECT_EQ(none.output, "");
     }
+}
+
+TEST(CommandLine, RegisterAutostartWritesThisUsersEntryForThisExecutableAndEnds)
+{
+    const Answer registered = answer({"--register-autostart"});
+    EXPECT_EQ(registered.exitCode, 0);
+    EXPECT_EQ(registered.output, "");
+    // In place already: the entry starts this very executable.
+    EXPECT_EQ(platform::registerAutostart("Corvane assistant", platform::executablePath()),
+              platform::AutostartResult::Unchanged);
+    EXPECT_THAT(answer({"--help"}).output, testing::HasSubstr("--register-autostart"));
+}
+
+TEST(CommandLine, CheckTakesItsSecondsAndAMisusedOneIsRefusedOnStderr)
+{
+    using std::chrono::seconds;
+    const std::pair<std::vector<const char*>, std::optional<seconds>> accepted[] = {
+        {{"--check"}, seconds(45)},
+        {{"--check", "--seconds", "30"}, seconds(30)},
+        {{"--seconds=600", "--check"}, seconds(600)},
+        {{"-platform", "offscreen", "--check", "--seconds", "1"}, seconds(1)},
+        {{}, std::nullopt},
+    };
+    for (const auto& [arguments, expected] : accepted) {
+        const Answer none = answer(arguments);
+        EXPECT_FALSE(none.exitCode.has_value()) << none.errors;
+        EXPECT_EQ(none.output + none.errors, "");
+        EXPECT_EQ(checkRequest(arguments), expected);
+    }
+
+    const std::pair<std::vector<const char*>, const char*> refused[] = {
+        {{"--seconds", "30"}, "corvane-assistant: --seconds goes with --check\n"},
+        {{"--check", "--seconds", "0"}, "not \"0\""},
+        {{"--check", "--seconds", "601"}, "not \"601\""},
+        {{"--check", "--seconds", "ten"}, "not \"ten\""},
+        {{"--check", "--seconds=-5"}, "not \"-5\""},
+        {{"--check", "--seconds"}, "corvane-assistant: --seconds needs a whole number of seconds from 1 to 600, not \"\"\n"},
+    };
+    for (const auto& [arguments, error] : refused) {
+        const Answer refusal = answer(arguments);
+        EXPECT_EQ(refusal.exitCode, 1) << error;
+        EXPECT_EQ(refusal.output, "") << error;
+        EXPECT_THAT(refusal.errors, testing::HasSubstr(error));
+    }
+
+    // The help names the check and the exit codes a script reads.
+    const Answer help = answer({"--check", "--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_THAT(help.output, testing::HasSubstr("--check [--seconds N]"));
+    EXPECT_THAT(help.output, testing::HasSubstr("0 linked to the display, 2 settings, 3 serial port, 4 no MAC"));
 }
 
 TEST(FontScaleRatio, SizesAreRoundedOrTruncatedByTheScale)

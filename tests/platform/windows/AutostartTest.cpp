@@ -36,4 +36,47 @@ TEST(AutostartTest, RunValueHoldsTheNativePathAndIsWrittenOnlyWhenItDiffers)
     RegDeleteKeyValueW(HKEY_CURRENT_USER, runKey, valueName);
 }
 
+TEST(AutostartTest, RunValuesOfEarlierVersionsElsewhereGoAndOthersStay)
+{
+    // The application name of this test's own, so no other test's values are touched.
+    const std::string application = "Corvane assistant earlier test";
+    const std::wstring folder = L"Corvane assistant earlier test";
+    const std::wstring current = L"C:\\Program Files\\" + folder + L"\\assistant.exe";
+    struct Case {
+        const wchar_t* name;
+        std::wstring command;
+        DWORD type;
+        bool removed;
+    };
+    const Case cases[] = {
+        {L"earlier test: other folder", L"\"C:\\Program Files (x86)\\" + folder + L"\\assistant.exe\" --minimized", REG_SZ, true},
+        {L"earlier test: per user", L"%LOCALAPPDATA%\\Programs\\" + folder + L"\\ASSISTANT.EXE", REG_EXPAND_SZ, true},
+        {L"earlier test: unquoted with an argument", L"D:\\Apps\\" + folder + L"\\assistant.exe /tray", REG_SZ, true},
+        {L"earlier test: the current one", current, REG_SZ, false},
+        {L"earlier test: the current one, other case", L"c:\\program files\\" + folder + L"\\Assistant.exe", REG_SZ, false},
+        {L"earlier test: another program of the same name", L"C:\\Tools\\assistant.exe", REG_SZ, false},
+        {L"earlier test: another program in a folder of that name", L"C:\\Program Files (x86)\\" + folder + L"\\helper.exe", REG_SZ, false},
+    };
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, runKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr), ERROR_SUCCESS);
+    for (const Case& c : cases)
+        ASSERT_EQ(RegSetValueExW(key, c.name, 0, c.type, reinterpret_cast<const BYTE*>(c.command.c_str()),
+                                 DWORD((c.command.size() + 1) * sizeof(wchar_t))),
+                  ERROR_SUCCESS);
+    RegCloseKey(key);
+
+    std::vector<std::string> expected;
+    for (const Case& c : cases)
+        if (c.removed)
+            expected.push_back(wintest::narrow(c.name));
+    EXPECT_THAT(platform::removeEarlierAutostart(application, wintest::narrow(current)),
+                testing::UnorderedElementsAreArray(expected));
+    for (const Case& c : cases) {
+        const bool present = RegGetValueW(HKEY_CURRENT_USER, runKey, c.name, RRF_RT_ANY, nullptr, nullptr, nullptr)
+            == ERROR_SUCCESS;
+        EXPECT_EQ(present, !c.removed) << wintest::narrow(c.name);
+        RegDeleteKeyValueW(HKEY_CURRENT_USER, runKey, c.name);
+    }
+}
+
 } // namespace

@@ -4,31 +4,24 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "TestEnvironment.h"
 #include "paths.h"
 
 namespace {
 // Sets a variable for one case and puts the old value back.
 class ScopedVariable {
 public:
-    ScopedVariable(const char* name, const QByteArray& value)
+    ScopedVariable(const char* name, const QString& value)
         : _name(name)
-        , _old(qgetenv(name))
-        , _had(qEnvironmentVariableIsSet(name))
+        , _old(qEnvironmentVariableIsSet(name) ? qEnvironmentVariable(name) : QString())
     {
-        qputenv(name, value);
+        corvane::test::setVariable(name, value);
     }
-    ~ScopedVariable()
-    {
-        if (_had)
-            qputenv(_name, _old);
-        else
-            qunsetenv(_name);
-    }
+    ~ScopedVariable() { corvane::test::setVariable(_name, _old); }
 
 private:
     const char* _name;
-    QByteArray _old;
-    bool _had;
+    QString _old;
 };
 } // namespace
 
@@ -82,4 +75,25 @@ TEST(WindowsPaths, TemporaryAndSystemFoldersExistWithoutTrailingSlash)
     const auto system = platform::systemDataFolders();
     ASSERT_EQ(system.size(), 1u);
     EXPECT_TRUE(QFileInfo(QString::fromStdString(system[0])).isDir()) << system[0];
+}
+
+TEST(WindowsPaths, SharedDataFolderIsProgramDataOrTheShellsCommonApplicationData)
+{
+    {
+        ScopedVariable programData("ProgramData", "E:\\Shared data\\");
+        EXPECT_EQ(platform::machineDataFolder(), "E:/Shared data");
+    }
+    ScopedVariable unset("ProgramData", "");
+    const std::string shell = platform::machineDataFolder();
+    ASSERT_FALSE(shell.empty());
+    EXPECT_EQ(shell.find('\\'), std::string::npos) << shell;
+    EXPECT_NE(shell, platform::commonAppDataFolder());
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(shell)).isDir()) << shell;
+    EXPECT_TRUE(platform::systemConfigFolders().empty());
+}
+
+TEST(WindowsPaths, ExecutablePathIsThisProgramsFullPath)
+{
+    EXPECT_EQ(QFileInfo(QString::fromStdString(platform::executablePath())),
+              QFileInfo(QCoreApplication::applicationFilePath()));
 }

@@ -44,8 +44,10 @@ TEST(ProbesTest, LoopbackOnlyNetworkHasNoTrafficCountersAndNoHardwareAddress)
     const platform::SystemContext context;
     EXPECT_TRUE(platform::readInterfaceTraffic(context).empty());
     const auto interfaces = platform::networkInterfaces(context);
-    for (const auto& state : interfaces)
+    for (const auto& state : interfaces) {
         EXPECT_TRUE(state.loopback) << state.name;
+        EXPECT_THAT(state.addresses, testing::Contains("127.0.0.1")) << state.name;
+    }
     EXPECT_EQ(platform::firstRunningHardwareAddress(interfaces), "");
     for (const auto& server : platform::dnsServerAddresses(context))
         EXPECT_THAT(server, testing::MatchesRegex("\\d+\\.\\d+\\.\\d+\\.\\d+"));

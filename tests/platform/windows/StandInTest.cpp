@@ -2,6 +2,8 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "WinFixtures.h"
 #include "power.h"
@@ -31,7 +33,11 @@ TEST(StandInTest, EveryCallThatWouldLeaveTheProgramIsOnlyRecorded)
     EXPECT_TRUE(platform::open("https://example.org/a"));
     EXPECT_TRUE(platform::startDetached(absent, {"--flag", "two words"}));
     EXPECT_EQ(platform::launchPackaged("Example.Calc_1!App"), 0);
-    EXPECT_EQ(platform::suspendMachine(), 0);
+    // The shutdown privilege is the process's own: enabling it suspends nothing.
+    EXPECT_EQ(platform::prepareSuspend(), "");
+    std::vector<std::string> failures;
+    platform::suspendMachine([&](const std::string& reason) { failures.push_back(reason); });
+    EXPECT_TRUE(failures.empty());
     // Nothing to open is still refused before anything is recorded.
     EXPECT_FALSE(platform::open(""));
     EXPECT_EQ(platform::launchPackaged(""), -2);
@@ -52,7 +58,9 @@ TEST(StandInTest, AnUnwritableLogStillStandsIn)
     ASSERT_TRUE(CreateDirectoryW(log.c_str(), nullptr));
     ASSERT_TRUE(SetEnvironmentVariableW(L"CORVANE_STAND_IN_LOG", log.c_str()));
     EXPECT_TRUE(platform::startDetached(wintest::narrow(folder.file(L"absent.exe")), {}));
-    EXPECT_EQ(platform::suspendMachine(), 0);
+    std::vector<std::string> failures;
+    platform::suspendMachine([&](const std::string& reason) { failures.push_back(reason); });
+    EXPECT_TRUE(failures.empty());
     SetEnvironmentVariableW(L"CORVANE_STAND_IN_LOG", nullptr);
 }
 

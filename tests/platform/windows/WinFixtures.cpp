@@ -28,13 +28,13 @@ std::string narrow(const std::wstring& text)
     return result;
 }
 
-TempFolder::TempFolder()
+TempFolder::TempFolder(const std::wstring& parent)
 {
     static std::atomic<int> counter{0};
     wchar_t temp[MAX_PATH + 1] = {};
     GetTempPathW(MAX_PATH + 1, temp);
-    _path = std::wstring(temp) + L"corvane-test-" + std::to_wstring(GetCurrentProcessId()) + L"-"
-        + std::to_wstring(++counter);
+    const std::wstring base = parent.empty() ? std::wstring(temp) : parent + L"\\";
+    _path = base + L"corvane-test-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++counter);
     CreateDirectoryW(_path.c_str(), nullptr);
 }
 
@@ -96,6 +96,13 @@ bool ScratchKey::set(const std::wstring& subKey, const std::wstring& name, const
         == ERROR_SUCCESS;
     RegCloseKey(key);
     return set;
+}
+
+std::wstring sharedFolder()
+{
+    wchar_t path[MAX_PATH] = {};
+    const DWORD length = GetEnvironmentVariableW(L"PUBLIC", path, MAX_PATH);
+    return length > 0 && length < MAX_PATH ? std::wstring(path, length) : std::wstring(L"C:\\Users\\Public");
 }
 
 std::wstring executablePath()

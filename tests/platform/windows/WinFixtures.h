@@ -12,10 +12,11 @@ namespace wintest {
 std::wstring wide(const std::string& text);
 std::string narrow(const std::wstring& text);
 
-// A fresh folder under the temporary folder, removed with everything in it when it goes.
+// A fresh folder under the temporary folder (or under parent), removed with everything in it
+// when it goes.
 class TempFolder {
 public:
-    TempFolder();
+    explicit TempFolder(const std::wstring& parent = {});
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
@@ -54,6 +55,11 @@ private:
 };
 
 std::wstring executablePath();
+
+// The users' shared folder (%PUBLIC%), whose path is plain ASCII. Wine's shell link keeps only
+// the ANSI code page's form of its target, so a test's shortcut targets lie there rather than in
+// the profile, whose name holds letters of two scripts; Windows keeps them whole.
+std::wstring sharedFolder();
 
 // A 32 x 32 icon file of one 32-bit image: the top half opaque red, the bottom half blue at
 // alpha 0x80. Without alpha every pixel's alpha is 0 and the mask hides the left half instead.

@@ -78,7 +78,8 @@ protected:
 
     TempFolder temp;
     std::wstring programs = temp.file(L"Programs");
-    std::wstring targetFolder = temp.file(L"Documents");
+    TempFolder shared{wintest::sharedFolder()};
+    std::wstring targetFolder = shared.file(L"Documents");
 };
 
 TEST_F(ShortcutCatalogWindowsTest, ListsShortcutsAndFoldersWithTheirNames)
