@@ -11,6 +11,7 @@
 #include "Command.h"
 #include "IZentorAssistant.h"
 #include "Logging.h"
+#include "MessageBatch.h"
 #include "PUBComClass.h"
 #include "Settings.h"
 #include "StartMenuItem.h"
@@ -162,43 +163,24 @@ int IOService::sendCells(std::vector<CommandCell>& cells)
 }
 
 namespace {
-// While a list of items is being published on this thread, its messages collect here in a few
-// large parts cut at message boundaries, and the whole list is queued at once: far fewer system
-// calls and wake-ups of the display than one write per cell, and never half a list on the wire.
-struct PublishBatch {
-    // Parts stay below the allocator's mmap threshold (128 KB), so their memory is reused from
-    // the heap instead of being mapped, faulted in and unmapped again for every part.
-    static constexpr qsizetype kPartSize = 64 * 1024;
-    static constexpr qsizetype kPartRoom = kPartSize + 48 * 1024;
-    std::vector<QByteArray> parts;
-    QByteArray bytes;
-};
-thread_local PublishBatch* t_batch = nullptr;
+// While a list of items is being published on this thread, its messages collect here and the
+// whole list is queued at once: never half a list on the wire, and its frames are made on the
+// link task as they are written.
+thread_local MessageBatch* t_batch = nullptr;
 
 // Collects this thread's messages into the batch for as long as it lives, also when one throws.
 struct BatchScope {
-    explicit BatchScope(PublishBatch& batch) { t_batch = &batch; }
+    explicit BatchScope(MessageBatch& batch) { t_batch = &batch; }
     ~BatchScope() { t_batch = nullptr; }
     BatchScope(const BatchScope&) = delete;
     BatchScope& operator=(const BatchScope&) = delete;
 };
 } // namespace
 
-void IOService::flushBatch()
-{
-    if (t_batch->bytes.isEmpty())
-        return;
-    // An exact copy goes to the queue; the collecting buffer keeps its room for the next part.
-    t_batch->parts.emplace_back(t_batch->bytes.constData(), t_batch->bytes.size());
-    t_batch->bytes.resize(0);
-}
-
 bool IOService::sendCommand(Command& command)
 {
     if (t_batch) {
-        command.appendFramesTo(t_batch->bytes);
-        if (t_batch->bytes.size() >= PublishBatch::kPartSize)
-            flushBatch();
+        t_batch->add(command.code(), command.value(), command.data());
         return true;
     }
     auto& cells = command.cells();
@@ -447,10 +429,9 @@ int IOService::sendItems(const std::vector<ItemPtr>& items)
     }
     if (items.empty())
         return 0;
-    PublishBatch batch;
-    batch.bytes.reserve(PublishBatch::kPartRoom);
+    auto batch = std::make_shared<MessageBatch>();
     {
-        const BatchScope scope(batch);
+        const BatchScope scope(*batch);
         Command begin(ItemsBegin);
         begin.setValue(int(items.size()));
         sendCommand(begin);
@@ -462,13 +443,13 @@ int IOService::sendItems(const std::vector<ItemPtr>& items)
         Command end(ItemsEnd);
         end.setValue(int(items.size()));
         sendCommand(end);
-        flushBatch();
     }
     // An item published again is no longer one whose removal must be repeated.
     forgetRemovals(items);
     // The list counts as sent only when all of it went into the queue; a full queue (a display
     // that does not read) or a dropped link refuses it.
-    if (!enqueue(std::move(batch.parts), Lane::Bulk)) {
+    const std::size_t size = batch->wireSize();
+    if (!enqueue(size, [batch](QByteArray& out) { return batch->nextPart(out); })) {
         logPrintf("IOService::sendItems", 6, "list of %d items not sent: %s", int(items.size()),
                   isConnected() ? "write queue full" : "not connected");
         return -1;

@@ -70,7 +70,6 @@ private:
     void reply(CommandCell& request, std::uint8_t status, const QByteArray& data,
                std::function<void()> onWritten = {});
     bool sendCommand(Command& command);
-    void flushBatch();
     void removeSavedIcon(const QString& fullName);
     bool queueRemoval(const QString& fullName);
     void pruneRemovals();

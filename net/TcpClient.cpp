@@ -4,6 +4,8 @@
 #include <boost/asio/write.hpp>
 
 #include <QDebug>
+#include <algorithm>
+#include <exception>
 
 namespace tessel::net_ {
 
@@ -43,6 +45,21 @@ bool TcpClient::enqueue(std::vector<QByteArray> parts, Lane lane, std::function<
         pending.size += std::size_t(part.size());
     pending.parts = std::move(parts);
     pending.onWritten = std::move(onWritten);
+    return enqueuePending(std::move(pending), lane);
+}
+
+bool TcpClient::enqueue(std::size_t size, PartMaker makePart, std::function<void()> onWritten)
+{
+    Pending pending;
+    pending.size = size;
+    pending.makePart = std::move(makePart);
+    pending.onWritten = std::move(onWritten);
+    return enqueuePending(std::move(pending), Lane::Bulk);
+}
+
+bool TcpClient::enqueuePending(Pending pending, Lane lane)
+{
+    pending.unaccounted = pending.size;
     unsigned connection = 0;
     {
         std::lock_guard lock(_queueLock);
@@ -115,43 +132,75 @@ void TcpClient::writeNext()
         }
     }
     std::vector<boost::asio::const_buffer> buffers;
-    std::size_t size = 0;
     if (urgent) {
         for (const auto& part : _urgentActive.parts)
             buffers.push_back(boost::asio::buffer(part.constData(), std::size_t(part.size())));
-        size = _urgentActive.size;
-    } else if (_bulkActive.nextPart < _bulkActive.parts.size()) {
-        const QByteArray& part = _bulkActive.parts[_bulkActive.nextPart];
-        buffers.push_back(boost::asio::buffer(part.constData(), std::size_t(part.size())));
-        size = std::size_t(part.size());
+    } else {
+        const QByteArray* part = nullptr;
+        try {
+            part = nextBulkPart();
+        } catch (const std::exception& error) {
+            // Half a message cannot be finished: the link starts again and the display gets
+            // everything anew after the reconnect.
+            qWarning("Tcp write failed: the next part could not be made: %s", error.what());
+            onWriteFailed(boost::system::errc::make_error_code(boost::system::errc::not_enough_memory));
+            return;
+        }
+        if (part)
+            buffers.push_back(boost::asio::buffer(part->constData(), std::size_t(part->size())));
     }
     _writing = true;
     boost::asio::async_write(
-        _socket, buffers, [this, urgent, size, connection = _connection](const boost::system::error_code& error, std::size_t) {
+        _socket, buffers, [this, urgent, connection = _connection](const boost::system::error_code& error, std::size_t written) {
             if (connection != _connection)
                 return; // a write of a connection closed meanwhile
             _writing = false;
+            Pending& active = urgent ? _urgentActive : _bulkActive;
             {
                 std::lock_guard lock(_queueLock);
-                _queued -= size;
+                const std::size_t counted = std::min(written, active.unaccounted);
+                active.unaccounted -= counted;
+                _queued -= counted;
             }
             if (error) {
                 onWriteFailed(error);
                 return;
             }
+            bool finished = true;
+            if (!urgent)
+                finished = active.makePart ? active.lastMade : ++active.nextPart >= active.parts.size();
             std::function<void()> onWritten;
-            if (urgent) {
-                onWritten = std::move(_urgentActive.onWritten);
-                _urgentActive = {};
-            } else if (++_bulkActive.nextPart >= _bulkActive.parts.size()) {
-                onWritten = std::move(_bulkActive.onWritten);
-                _bulkActive = {};
-                _bulkUnderWay = false;
+            if (finished) {
+                {
+                    // A message that came out shorter than announced leaves nothing counted.
+                    std::lock_guard lock(_queueLock);
+                    _queued -= active.unaccounted;
+                }
+                onWritten = std::move(active.onWritten);
+                active = {};
+                if (!urgent)
+                    _bulkUnderWay = false;
+                // One unusually large message does not keep its room for good.
+                if (_madePart.capacity() > int(kMadePartRoom))
+                    _madePart = QByteArray();
             }
             if (onWritten)
                 onWritten();
             writeNext();
         });
+}
+
+const QByteArray* TcpClient::nextBulkPart()
+{
+    if (_bulkActive.makePart) {
+        if (_madePart.capacity() < int(kMadePartRoom))
+            _madePart.reserve(int(kMadePartRoom));
+        _bulkActive.lastMade = _bulkActive.makePart(_madePart);
+        return &_madePart;
+    }
+    if (_bulkActive.nextPart < _bulkActive.parts.size())
+        return &_bulkActive.parts[_bulkActive.nextPart];
+    return nullptr;
 }
 
 void TcpClient::onWriteFailed(const boost::system::error_code&) {}

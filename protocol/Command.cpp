@@ -40,13 +40,35 @@ std::vector<CommandCell>& Command::cells()
 
 void Command::appendFramesTo(QByteArray& out) const
 {
-    FrameFields fields{_code, commandAttributes(_code), 0, _value, _data.constData(), int(_data.size())};
-    // An empty payload still goes as one cell.
-    const int count = std::max(1, cellCount(_data));
+    appendMessageFrames(out, _code, _value, _data);
+}
+
+std::size_t messageFramesSize(std::uint16_t code, int dataSize)
+{
+    FrameFields fields{code, commandAttributes(code), 0, 0, nullptr, 0};
+    const int count = std::max(1, (dataSize + kCellDataSize - 1) / kCellDataSize);
+    std::size_t size = 0;
     for (int i = 0; i < count; ++i) {
-        fields.value = i == 0 ? _value : static_cast<std::uint16_t>(i);
-        fields.data = _data.constData() + i * kCellDataSize;
-        fields.dataSize = std::min(kCellDataSize, int(_data.size()) - i * kCellDataSize);
-        appendFrame(out, fields);
+        fields.dataSize = std::min(kCellDataSize, dataSize - i * kCellDataSize);
+        size += frameSize(fields);
+    }
+    return size;
+}
+
+void appendMessageFrames(QByteArray& out, std::uint16_t code, std::uint16_t value, const QByteArray& data)
+{
+    FrameFields fields{code, commandAttributes(code), 0, value, data.constData(), int(data.size())};
+    // One resize for the whole message: an icon has hundreds of cells.
+    const qsizetype start = out.size();
+    out.resize(start + qsizetype(messageFramesSize(code, int(data.size()))));
+    char* p = out.data() + start;
+    // An empty payload still goes as one cell.
+    const int count = std::max(1, cellCount(data));
+    for (int i = 0; i < count; ++i) {
+        fields.value = i == 0 ? value : static_cast<std::uint16_t>(i);
+        fields.data = data.constData() + i * kCellDataSize;
+        fields.dataSize = std::min(kCellDataSize, int(data.size()) - i * kCellDataSize);
+        writeFrame(p, fields);
+        p += frameSize(fields);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -11,6 +12,11 @@
 int cellCount(const QByteArray& bytes);
 
 inline constexpr int kCellDataSize = 101;
+
+// The bytes of all frames of a message of this code and payload size, as it goes on the wire.
+std::size_t messageFramesSize(std::uint16_t code, int dataSize);
+// Appends the frames of a message (its cells() split) to out, without making cells.
+void appendMessageFrames(QByteArray& out, std::uint16_t code, std::uint16_t value, const QByteArray& data);
 
 // One logical message, split into cells of at most 101 data bytes that share its code.
 class Command : public tessel::core_::Object {

@@ -30,16 +30,23 @@ std::uint8_t frameLength(const FrameFields& f)
     return static_cast<std::uint8_t>(unwrappedLength(f));
 }
 
+int frameSize(const FrameFields& f)
+{
+    return unwrappedLength(f) + 3;
+}
+
 std::uint8_t appendFrame(QByteArray& out, const FrameFields& f)
+{
+    const qsizetype start = out.size();
+    out.resize(start + frameSize(f));
+    return writeFrame(out.data() + start, f);
+}
+
+std::uint8_t writeFrame(char* p, const FrameFields& f)
 {
     const CommandAttributes& a = f.attributes;
     const int dataSize = a.hasData ? f.dataSize : 0;
     const std::uint8_t length = frameLength(f);
-    const int frameSize = unwrappedLength(f) + 3;
-
-    const qsizetype start = out.size();
-    out.resize(start + frameSize);
-    char* p = out.data() + start;
     *p++ = char(CommandCell::kStart);
     *p++ = char(length);
     std::memcpy(p, CommandCell::kSignature, sizeof CommandCell::kSignature);

@@ -19,5 +19,10 @@ struct FrameFields {
 // The length byte of the frame: everything between it and the end byte, plus the signature.
 std::uint8_t frameLength(const FrameFields& fields);
 
+// The bytes of the whole frame, start and end bytes included.
+int frameSize(const FrameFields& fields);
+
 // Appends the whole frame to out and returns its checksum (also when the code carries none).
 std::uint8_t appendFrame(QByteArray& out, const FrameFields& fields);
+// Writes the whole frame (frameSize bytes) at p and returns its checksum.
+std::uint8_t writeFrame(char* p, const FrameFields& fields);

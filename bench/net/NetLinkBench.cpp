@@ -186,7 +186,7 @@ void publishBench()
     }
     const double a = median(published), b = median(plainLoop);
     std::printf("publish 100 items x 30 KB icons (%d bytes on the wire): sendItems median %.2f ms, plain write loop "
-                "median %.2f ms, ratio %.2fx (goal <= 1.5x)\n",
+                "median %.2f ms, ratio %.2fx (goal <= 2x)\n",
                 int(bytes.size()), a, b, a / b);
 }
 

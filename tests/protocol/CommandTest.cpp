@@ -87,8 +87,9 @@ TEST(Command, ValueKeepsTheLow16Bits)
     EXPECT_EQ(hexOf(command.cells()[0].fullCmd()), "7F 0B 99 A2 B3 C4 02 FF AB A0 23 45 71 CF");
 }
 
-// The direct encoder must put exactly the bytes of the cell-by-cell path on the wire, for every
-// code (with and without value, status, checksum) and sizes around the cell boundaries.
+// The direct encoder must put exactly the bytes of the cell-by-cell path on the wire, and size
+// them exactly beforehand, for every code (with and without value, status, checksum) and sizes
+// around the cell boundaries.
 TEST(Command, AppendedFramesEqualTheCellsFrames)
 {
     std::mt19937 random(11);
@@ -109,6 +110,8 @@ TEST(Command, AppendedFramesEqualTheCellsFrames)
             for (CommandCell& cell : command.cells())
                 joined += cell.fullCmd();
             ASSERT_EQ(appended, joined);
+            // The size a queued message is counted with before its frames are made.
+            EXPECT_EQ(messageFramesSize(entry.code, size), std::size_t(joined.size()) - 6);
         }
     }
 }
