@@ -49,6 +49,9 @@ protected:
     boost::asio::ip::tcp::socket& socket() { return _socket; }
     void setConnected(bool connected);
     void closeSocket();
+    // Link executor only: ends the sending side after what was written (the peer reads an end of
+    // stream); every later message is refused. False when the socket would not.
+    bool shutdownSend();
     // Called on the link executor when a queued write fails; the connection is then lost.
     virtual void onWriteFailed(const boost::system::error_code& error);
     // Increases with every connection, so completions of an older one are recognised.
@@ -69,6 +72,7 @@ private:
     mutable std::mutex _endpointLock;
     boost::asio::ip::tcp::endpoint _endpoint{boost::asio::ip::address_v4::any(), 0};
     std::atomic<bool> _connected{false};
+    bool _sendShut = false; // under _queueLock
     unsigned _connection = 0;
 
     mutable std::mutex _queueLock;

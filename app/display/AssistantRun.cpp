@@ -5,9 +5,11 @@
 #include <QPixmap>
 #include <QThread>
 
+#include "ConsoleSessionWatch.h"
 #include "DropIntake.h"
 #include "FavouriteHints.h"
 #include "FavouriteIcons.h"
+#include "FavouriteItem.h"
 #include "FavouritesCheck.h"
 #include "FavouritesStore.h"
 #include "FavouritesUpload.h"
@@ -46,7 +48,9 @@ AssistantRun::AssistantRun(Setup setup, QObject* parent)
     m_upload = std::make_unique<FavouritesUpload>(*m_store, m_display, nullptr);
     m_opener = std::make_unique<RemoteOpener>(*m_store, nullptr);
     m_drop = std::make_unique<DropIntake>(*m_store, *m_upload);
-    setUpSerialLink();
+    followSession();
+    if (m_holdsDisplay)
+        setUpSerialLink();
     connectHub();
     createService();
 
@@ -59,6 +63,7 @@ AssistantRun::AssistantRun(Setup setup, QObject* parent)
 
 AssistantRun::~AssistantRun()
 {
+    m_session.reset();
     m_serial.reset();
     if (m_store->size() > 0) {
         m_store->WriteRecords();
@@ -85,11 +90,14 @@ void AssistantRun::createService()
 {
     if (!m_setup.withService)
         return;
-    m_service = std::make_unique<ZentorAssistantService>();
+    ZentorAssistantService::Options options;
+    options.holdDisplay = m_holdsDisplay;
+    m_service = std::make_unique<ZentorAssistantService>(options);
     qDebug() << "(V60E4) g_hostFinderNew=" << static_cast<void*>(g_hostFinderNew);
     g_hostFinderNew = &m_service->hostFinder();
     qDebug() << "(V60E4) g_hostFinderNew=" << static_cast<void*>(g_hostFinderNew);
-    m_service->hostFinder().startBroadcast();
+    if (m_holdsDisplay)
+        m_service->hostFinder().startBroadcast();
     // The Start-menu scan runs in the background, so the favourites read at start may have
     // asked for packaged apps it had not found yet.
     m_service->itemManager().setItemsAddedCallback(
@@ -133,12 +141,64 @@ void AssistantRun::clearFavourites()
         m_store->removeAt(i);
 }
 
-void AssistantRun::setUpSerialLink()
+void AssistantRun::followSession()
 {
-    if (!m_setup.withSerialLink)
+    if (!m_setup.withService && !m_setup.withSerialLink)
+        return;
+    m_session = std::make_unique<ConsoleSessionWatch>();
+    m_holdsDisplay = m_session->isActive();
+    const QByteArray source = m_session->source().toUtf8();
+    if (m_holdsDisplay)
+        logPrintf("AssistantRun::followSession", 6, "session at the console (%s)", source.constData());
+    else
+        logPrintf("AssistantRun::followSession", 6,
+                  "session not at the console (%s): the display side is left to the copy there", source.constData());
+    connect(m_session.get(), &ConsoleSessionWatch::activeChanged, this, [this](bool active) {
+        if (active)
+            takeDisplay();
+        else
+            releaseDisplay();
+    });
+}
+
+void AssistantRun::releaseDisplay()
+{
+    if (!m_holdsDisplay)
+        return;
+    m_holdsDisplay = false;
+    logPrintf("AssistantRun::releaseDisplay", 6, "session left the console: handing the display over");
+    // Nothing is withdrawn from the display by the existence check while it belongs to another copy.
+    m_check->slot_Timerstop();
+    IOService::Withdrawal withdrawal;
+    if (m_service) {
+        StartMenuItemList items;
+        for (int i = 0; i < m_store->size(); ++i)
+            items.push_back(removalItem(m_store->at(i)));
+        withdrawal = m_service->releaseDisplay(items);
+    }
+    m_serial.reset();
+    logPrintf("AssistantRun::releaseDisplay", 6,
+              "display side released: %d favourite(s) withdrawn; link, UDP port and serial port free", withdrawal.removals);
+}
+
+void AssistantRun::takeDisplay()
+{
+    if (m_holdsDisplay)
+        return;
+    m_holdsDisplay = true;
+    logPrintf("AssistantRun::takeDisplay", 6, "session came to the console: taking the display side");
+    if (m_service)
+        m_service->takeDisplay();
+    setUpSerialLink(kSerialFaultsHeldBackAfterTake);
+}
+
+void AssistantRun::setUpSerialLink(int faultsHeldBack)
+{
+    if (!m_setup.withSerialLink || m_serial)
         return;
     // The board's answers go to discovery once the assistant service exists.
-    m_serial = std::make_unique<SerialLink>(Settings::instance().serialPort(), hostFinderFeed());
+    m_serial = std::make_unique<SerialLink>(Settings::instance().serialPort(), hostFinderFeed(), nullptr,
+                                            std::chrono::seconds(10), faultsHeldBack);
     connect(m_serial.get(), &SerialLink::signal_serialFault, this, [this](const QString&, const QString& reason) {
         FavouriteHints::showOnce(FavouriteHints::Once::SerialPort, m_window, FavouriteHints::serialPortText(reason));
     });

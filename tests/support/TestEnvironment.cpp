@@ -32,6 +32,9 @@ void isolateProcess()
     qputenv("CORVANE_APP_DIR", makeDir("appdir").toUtf8());
     // Start-menu scans must see only what a test writes.
     qputenv("XDG_DATA_DIRS", makeDir("system-share").toUtf8());
+    // No test asks the machine's own session manager about sessions: with no system bus there
+    // every session counts as active.
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", ("unix:path=" + g_root->path() + "/no-system-bus").toUtf8());
     writeLoopbackSettings(appDir());
     installStandIns();
 }
