@@ -22,6 +22,15 @@
 #include "Settings.h"
 #include "ZentorAssistantService.h"
 
+namespace {
+// Hand-overs go to both logs: technicians read the diagnostic one.
+void logSession(const char* tag, const QString& line)
+{
+    qInfo().noquote() << line;
+    logPrintf(tag, 6, "%s", line.toUtf8().constData());
+}
+} // namespace
+
 AssistantRun::AssistantRun()
     : AssistantRun([] {
         Setup setup;
@@ -147,12 +156,12 @@ void AssistantRun::followSession()
         return;
     m_session = std::make_unique<ConsoleSessionWatch>();
     m_holdsDisplay = m_session->isActive();
-    const QByteArray source = m_session->source().toUtf8();
     if (m_holdsDisplay)
-        logPrintf("AssistantRun::followSession", 6, "session at the console (%s)", source.constData());
+        logSession("AssistantRun::followSession", QStringLiteral("session at the console (%1)").arg(m_session->source()));
     else
-        logPrintf("AssistantRun::followSession", 6,
-                  "session not at the console (%s): the display side is left to the copy there", source.constData());
+        logSession("AssistantRun::followSession",
+                   QStringLiteral("session not at the console (%1): the display side is left to the copy there")
+                       .arg(m_session->source()));
     connect(m_session.get(), &ConsoleSessionWatch::activeChanged, this, [this](bool active) {
         if (active)
             takeDisplay();
@@ -166,7 +175,7 @@ void AssistantRun::releaseDisplay()
     if (!m_holdsDisplay)
         return;
     m_holdsDisplay = false;
-    logPrintf("AssistantRun::releaseDisplay", 6, "session left the console: handing the display over");
+    logSession("AssistantRun::releaseDisplay", QStringLiteral("session left the console: handing the display over"));
     // Nothing is withdrawn from the display by the existence check while it belongs to another copy.
     m_check->slot_Timerstop();
     IOService::Withdrawal withdrawal;
@@ -177,8 +186,10 @@ void AssistantRun::releaseDisplay()
         withdrawal = m_service->releaseDisplay(items);
     }
     m_serial.reset();
-    logPrintf("AssistantRun::releaseDisplay", 6,
-              "display side released: %d favourite(s) withdrawn; link, UDP port and serial port free", withdrawal.removals);
+    logSession("AssistantRun::releaseDisplay",
+               QStringLiteral("display side released: %1 favourite(s) withdrawn%2; link, UDP port and serial port free")
+                   .arg(withdrawal.removals)
+                   .arg(withdrawal.orderly || withdrawal.removals == 0 ? "" : " (the display did not confirm)"));
 }
 
 void AssistantRun::takeDisplay()
@@ -186,7 +197,7 @@ void AssistantRun::takeDisplay()
     if (m_holdsDisplay)
         return;
     m_holdsDisplay = true;
-    logPrintf("AssistantRun::takeDisplay", 6, "session came to the console: taking the display side");
+    logSession("AssistantRun::takeDisplay", QStringLiteral("session came to the console: taking the display side"));
     if (m_service)
         m_service->takeDisplay();
     setUpSerialLink(kSerialFaultsHeldBackAfterTake);

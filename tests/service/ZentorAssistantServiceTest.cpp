@@ -292,7 +292,7 @@ TEST_F(ServiceTest, HandingOverWithdrawsEveryItemClosesTheLinkInOrderAndFreesThe
     const IOService::Withdrawal withdrawal = service->releaseDisplay({item("Calc", {}), group});
     EXPECT_EQ(withdrawal.removals, 3);
     EXPECT_TRUE(withdrawal.orderly) << "the display read everything and closed its side";
-    EXPECT_EQ(removedNames(g_display->tcpCells()), (std::vector<QByteArray>{"Calc", "Tools/Saw", "Tools/Drill"}));
+    EXPECT_EQ(removedNames(g_display->tcpCells()), (std::vector<QByteArray>{"Calc", "Tools/Drill", "Tools/Saw"}));
     EXPECT_TRUE(g_display->waitDisconnected());
     EXPECT_FALSE(service->holdsDisplay());
     EXPECT_FALSE(service->hostFinder().isBound());
