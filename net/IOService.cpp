@@ -531,8 +531,9 @@ IOService::Withdrawal IOService::withdrawAndClose(const std::vector<ItemPtr>& it
     if (count > 0 && enqueue({message}, Lane::Bulk))
         result.removals = count;
     result.orderly = closeAfterQueue(limit);
-    logPrintf("IOService::withdrawAndClose", 6, "%d item(s) withdrawn, link closed %s", result.removals,
-              result.orderly ? "by both sides" : "without the display's answer");
+    logPrintf("IOService::withdrawAndClose", 6, "%d item(s) withdrawn; %s", result.removals,
+              result.orderly ? "the display closed the link after them"
+                             : "no orderly close (the link was down or the display did not close its side)");
     return result;
 }
 
