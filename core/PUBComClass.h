@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
@@ -19,6 +20,20 @@ signals:
     void signal_Timerstop();
     void SignalFileNameTooLong();
     void signalcloseUpload();
+
+    // The parts of the link's state, raised where each changes, on any thread; the run's owner
+    // keeps them as one value on the GUI thread.
+    // The serial line to the board opened (reason empty) or became unusable.
+    void signal_serialLineChanged(QString port, bool open, QString reason);
+    // The display answered with its MAC (six decimal numbers joined by ':').
+    void signal_displayMacKnown(QString mac);
+    // Discovery started (since: when) or stopped.
+    void signal_discoveryChanged(bool looking, QDateTime since);
+    void signal_linkConnected(QString address, int port, QDateTime since);
+    // The link went down, or a connect failed.
+    void signal_linkDropped(QString reason, QDateTime at);
+    // The whole favourites list reached the display.
+    void signal_favouritesPublished(int count, QDateTime at);
 };
 
 // The single hub instance, built before main runs.

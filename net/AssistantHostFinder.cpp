@@ -61,6 +61,19 @@ QString AssistantHostFinder::macText() const
     return _macaddr;
 }
 
+void AssistantHostFinder::setFoundHost(bool found)
+{
+    _foundHost = found;
+    if (found)
+        emit g_pubCom.signal_displayMacKnown(macText());
+}
+
+QDateTime AssistantHostFinder::discoverySince() const
+{
+    std::lock_guard lock(_sinceLock);
+    return _discoverySince;
+}
+
 QByteArray AssistantHostFinder::macFrame() const
 {
     std::lock_guard lock(_frameLock);
@@ -74,7 +87,7 @@ void AssistantHostFinder::onRead(const udp::endpoint&, const char* data, std::si
     while (auto cell = reader.takeCell()) {
         if (cell->code() == QueryMacReply) {
             if (storeMac(cell->data()) == 0) {
-                _foundHost = true;
+                setFoundHost(true);
                 qDebug() << "Found mac :" << macText();
             }
         } else if (cell->code() == FindHostReply) {
@@ -154,6 +167,13 @@ void AssistantHostFinder::startBroadcast()
             _broadcasting = true;
             _findHostSent = false;
             _broadcastTask = std::async(std::launch::async, [this] { broadcastLoop(); });
+            // Told under the task lock, so a stop and the next start reach the hub in their order.
+            const QDateTime since = QDateTime::currentDateTime();
+            {
+                std::lock_guard sinceLock(_sinceLock);
+                _discoverySince = since;
+            }
+            emit g_pubCom.signal_discoveryChanged(true, since);
         }
     }
     qDebug() << "(V60E4) startBroadcast() end";
@@ -162,9 +182,10 @@ void AssistantHostFinder::startBroadcast()
 void AssistantHostFinder::stopBroadcast()
 {
     qDebug() << "(V60E4) stopBroadcast";
+    bool wasLooking = false;
     {
         std::lock_guard lock(_sleepLock);
-        _broadcasting = false;
+        wasLooking = _broadcasting.exchange(false);
     }
     _sleepWake.notify_all();
     std::lock_guard lock(_broadcastTaskLock);
@@ -173,6 +194,13 @@ void AssistantHostFinder::stopBroadcast()
             _broadcastTask.get();
         } catch (...) {
         }
+    }
+    if (wasLooking) {
+        {
+            std::lock_guard sinceLock(_sinceLock);
+            _discoverySince = QDateTime();
+        }
+        emit g_pubCom.signal_discoveryChanged(false, QDateTime());
     }
 }
 
@@ -224,7 +252,7 @@ void AssistantHostFinder::handleSerialBytes(const QByteArray& bytes)
     _serialReader.putBytes(bytes.constData(), std::size_t(bytes.size()));
     while (auto cell = _serialReader.takeCell()) {
         if (cell->code() == QueryMacReply && storeMac(cell->data()) == 0) {
-            _foundHost = true;
+            setFoundHost(true);
             qDebug() << "(V60E4) Found mac :" << macText();
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <atomic>
 #include <condition_variable>
@@ -63,7 +64,10 @@ public:
     std::vector<std::string> broadcastTargets() const;
 
     bool foundHost() const { return _foundHost.load(); }
-    void setFoundHost(bool found) { _foundHost = found; }
+    // Found: the display's MAC is known now, which the hub tells the run's owner.
+    void setFoundHost(bool found);
+    // When the running discovery started; null while it is stopped.
+    QDateTime discoverySince() const;
     QString macText() const;
     QByteArray macFrame() const;
     std::vector<std::string> collectLocalIps() const;
@@ -89,6 +93,8 @@ private:
     std::mutex _broadcastTaskLock;
     std::future<void> _broadcastTask;
     std::atomic<bool> _broadcasting{false};
+    mutable std::mutex _sinceLock;
+    QDateTime _discoverySince;
     std::mutex _sleepLock;
     std::condition_variable _sleepWake;
 

@@ -40,10 +40,17 @@ Reply text(const QString& value)
     return {0, value.toUtf8()};
 }
 
+// Where an answer is worked out.
+enum class Source {
+    Probed,  // a figure whose probe may block: wherever the assistant's whenProbed runs it
+    Sampled, // a figure over a window, which may not be there yet
+    Direct,  // on the link task
+};
+
 struct Answer {
     Reply (*compute)(IZentorAssistant&);
     Reply failed; // what goes back when the assistant throws: the values that mean "not available"
-    bool sampled = false; // a figure over a window, which may not be there yet
+    Source source = Source::Probed;
 };
 
 const std::unordered_map<std::uint16_t, Answer>& dispatchTable()
@@ -71,12 +78,12 @@ const std::unordered_map<std::uint16_t, Answer>& dispatchTable()
         {GetMacAddress, {[](IZentorAssistant& a) { return text(a.macAddress()); }, Reply{}}},
         {GetDnsServers, {[](IZentorAssistant& a) { return text(a.dnsServers()); }, Reply{}}},
         {GetCpuTemperature, {[](IZentorAssistant& a) { return number(a.cpuTemperature()); }, number(0)}},
-        {GetCpuUsage, {[](IZentorAssistant& a) { return number(a.cpuUsage()); }, number(0), true}},
+        {GetCpuUsage, {[](IZentorAssistant& a) { return number(a.cpuUsage()); }, number(0), Source::Sampled}},
         {GetMemoryUsage, {[](IZentorAssistant& a) { return number(a.memoryUsage()); }, number(0)}},
         {GetDiskUsage, {[](IZentorAssistant& a) { return number(a.diskUsage()); }, number(0)}},
-        {GetNetSendRate, {[](IZentorAssistant& a) { return number(a.netSendRate()); }, number(0), true}},
-        {GetNetReceiveRate, {[](IZentorAssistant& a) { return number(a.netReceiveRate()); }, number(0), true}},
-        {SleepPc, {[](IZentorAssistant& a) { return Reply{a.sleepPc(), {}}; }, Reply{1, {}}}},
+        {GetNetSendRate, {[](IZentorAssistant& a) { return number(a.netSendRate()); }, number(0), Source::Sampled}},
+        {GetNetReceiveRate, {[](IZentorAssistant& a) { return number(a.netReceiveRate()); }, number(0), Source::Sampled}},
+        {SleepPc, {[](IZentorAssistant& a) { return Reply{a.sleepPc(), {}}; }, Reply{1, {}}, Source::Direct}},
     };
     return table;
 }
@@ -96,15 +103,28 @@ Reply answerOf(IZentorAssistant& assistant, const Answer& answer, std::uint16_t 
 
 } // namespace
 
+// Replies worked out off the link task go out through this: one that comes after its link went
+// down, or after this object went (a probe stuck in the system outlives its owner), is dropped.
+struct IOService::ReplyGate {
+    std::mutex lock;
+    IOService* link = nullptr;
+};
+
 IOService::IOService(IZentorAssistant* assistant, const tessel::net_::LinkTimings& timings)
     : ReconnectingTcpClient(timings)
     , _assistant(assistant)
     , _hearbeat(this, timings.heartbeatPeriod)
+    , _replyGate(std::make_shared<ReplyGate>())
 {
+    _replyGate->link = this;
 }
 
 IOService::~IOService()
 {
+    {
+        std::lock_guard lock(_replyGate->lock);
+        _replyGate->link = nullptr;
+    }
     // The link task calls this object's hooks: it must end before any member goes.
     stopAndWait();
 }
@@ -242,13 +262,33 @@ void IOService::handleCell(CommandCell& cell)
     if (entry == table.end() || !_assistant)
         return; // replies from the display and codes without a handler
     const Answer& answer = entry->second;
-    if (answer.sampled) {
+    switch (answer.source) {
+    case Source::Sampled:
         // The requests behind this one do not wait for its figure.
         _assistant->whenSampled([this, request = cell, &answer]() mutable {
             const Reply r = answerOf(*_assistant, answer, request.code());
             reply(request, r.status, r.data);
         });
         return;
+    case Source::Probed: {
+        // Neither this object nor its link may be there any more when the answer comes: it
+        // holds only what it needs and goes out through the gate.
+        auto later = [gate = _replyGate, assistant = _assistant, request = cell, &answer,
+                      round = _linkRound.load()]() mutable {
+            const Reply r = answerOf(*assistant, answer, request.code());
+            std::lock_guard lock(gate->lock);
+            if (gate->link && gate->link->_linkRound.load() == round)
+                gate->link->reply(request, r.status, r.data);
+        };
+        if (_assistant->whenProbed(cell.code(), std::move(later)))
+            return;
+        // The probe of an earlier request of this kind is stuck: no second one joins it.
+        logPrintf("IOService::onRead", 6, "probe for 0x%04X still running: answered as unavailable", cell.code());
+        reply(cell, answer.failed.status, answer.failed.data);
+        return;
+    }
+    case Source::Direct:
+        break;
     }
     const Reply r = answerOf(*_assistant, answer, cell.code());
     reply(cell, r.status, r.data);
@@ -267,6 +307,7 @@ void IOService::handleOpenApp(CommandCell& cell)
 void IOService::onConnectStateChanged(int state)
 {
     if (state == Connected) {
+        ++_linkRound;
         _everConnected = true;
         _hearbeat.start();
         qDebug() << "open _hearbeat";

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -71,6 +72,8 @@ protected:
     void onConnectAttemptFailed(int failures) override;
 
 private:
+    struct ReplyGate;
+
     void handleCell(CommandCell& cell);
     void handleOpenApp(CommandCell& cell);
     void reply(CommandCell& request, std::uint8_t status, const QByteArray& data);
@@ -102,4 +105,7 @@ private:
     mutable std::mutex _removalLock;
     std::deque<RecentRemoval> _removals;
     std::uint64_t _removalIds = 0;
+    // Counts connections, so an answer worked out off the link task goes to the link that asked.
+    std::atomic<std::uint64_t> _linkRound{0};
+    std::shared_ptr<ReplyGate> _replyGate;
 };

@@ -5,7 +5,8 @@
 #include <functional>
 
 // Answers the display's information and sleep requests; called on the link task, one at a time,
-// except for the sampled figures (cpuUsage and the rates), which whenSampled may ask for on another thread.
+// except for the sampled figures (cpuUsage and the rates), which whenSampled may ask for on another
+// thread, and the other figures, which whenProbed may ask for on another thread.
 // Failure shows only in the value: empty text, 0, or the status-carrying values of accentColor and sleepPc.
 class IZentorAssistant {
 public:
@@ -32,4 +33,15 @@ public:
     // Runs answer, which asks for a sampled figure, once that figure is there; meanwhile the link
     // goes on with other requests. Answers run in the order given. Here the figures always are.
     virtual void whenSampled(std::function<void()> answer) { answer(); }
+
+    // Runs answer, which asks for the figure of the request with code kind, where a probe that
+    // may block (a system query that can hang) cannot hold up the link; meanwhile the link goes
+    // on. False, with answer not run, while the probe of an earlier request of that kind is still
+    // running: the caller then answers with the failure value at once. Here every probe is quick.
+    virtual bool whenProbed(std::uint16_t kind, std::function<void()> answer)
+    {
+        (void)kind;
+        answer();
+        return true;
+    }
 };

@@ -6,6 +6,7 @@
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/post.hpp>
 
+#include <QDateTime>
 #include <QDebug>
 #include <exception>
 
@@ -170,6 +171,8 @@ void ReconnectingTcpClient::finish()
     _closeTimer.cancel();
     ++_attempt;
     closeSocket();
+    if (_state == Connected)
+        emit g_pubCom.signal_linkDropped(QStringLiteral("link stopped"), QDateTime::currentDateTime());
     changeState(Idle);
     ioContext().stop();
 }
@@ -224,6 +227,9 @@ void ReconnectingTcpClient::onConnected(const boost::system::error_code& connect
     if (!ec) {
         setConnected(true);
         changeState(Connected);
+        const auto peer = endpoint();
+        emit g_pubCom.signal_linkConnected(QString::fromStdString(peer.address().to_string()), int(peer.port()),
+                                           QDateTime::currentDateTime());
         emit g_pubCom.signal_TcpconnectSendallapp();
         emit g_pubCom.signal_TimerCheckdeleteapp();
         readNext();
@@ -235,6 +241,11 @@ void ReconnectingTcpClient::onConnected(const boost::system::error_code& connect
     logPrintf("ReconnectingTcpClient::connect", 6, "connect to %s:%d failed: %s", target.address().to_string().c_str(),
               int(target.port()), ec.message().c_str());
     emit g_pubCom.signal_Timerstop();
+    emit g_pubCom.signal_linkDropped(QStringLiteral("connect to %1:%2 failed: %3")
+                                         .arg(QString::fromStdString(target.address().to_string()))
+                                         .arg(target.port())
+                                         .arg(QString::fromLocal8Bit(ec.message().c_str())),
+                                     QDateTime::currentDateTime());
     ++_failures;
     const int failures = _failures;
     callHook("onConnectAttemptFailed", [&] { onConnectAttemptFailed(failures); });
@@ -255,7 +266,7 @@ void ReconnectingTcpClient::readNext()
                                      return; // the socket was closed meanwhile
                                  if (ec) {
                                      if (_keepRunning) {
-                                         connectionLost();
+                                         connectionLost("read: " + ec.message());
                                      } else if (_closing) {
                                          _closedOrderly = ec == boost::asio::error::eof;
                                          finish();
@@ -273,13 +284,19 @@ void ReconnectingTcpClient::onWriteFailed(const boost::system::error_code& error
     qDebug("Tcp write failed:%s\n", error.message().c_str());
     logPrintf("ReconnectingTcpClient::write", 6, "write failed: %s", error.message().c_str());
     if (_keepRunning)
-        connectionLost();
+        connectionLost("write: " + error.message());
     else if (_closing)
         finish();
 }
 
-void ReconnectingTcpClient::connectionLost()
+void ReconnectingTcpClient::connectionLost(const std::string& reason)
 {
+    const auto peer = endpoint();
+    emit g_pubCom.signal_linkDropped(QStringLiteral("connection to %1:%2 lost, %3")
+                                         .arg(QString::fromStdString(peer.address().to_string()))
+                                         .arg(peer.port())
+                                         .arg(QString::fromLocal8Bit(reason.c_str())),
+                                     QDateTime::currentDateTime());
     closeSocket();
     _failures = 0;
     changeState(Connecting);

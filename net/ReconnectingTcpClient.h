@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <future>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "LinkTimings.h"
@@ -61,7 +62,7 @@ private:
     void connectOnce();
     void onConnected(const boost::system::error_code& error, unsigned attempt);
     void readNext();
-    void connectionLost();
+    void connectionLost(const std::string& reason);
     void closeWhenWritten();
     void finish();
     void waitForLinkTask();

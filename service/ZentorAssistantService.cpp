@@ -3,8 +3,11 @@
 #include <boost/asio/ip/address.hpp>
 
 #include <QDebug>
+#include <algorithm>
+#include <array>
 #include <exception>
 
+#include "CommandCode.h"
 #include "Logging.h"
 #include "SettingMac.h"
 #include "Settings.h"
@@ -28,6 +31,15 @@ QString savedMac()
     const QString mac = SettingMac::instance().mac();
     qDebug() << "read _macaddr=" << mac;
     return mac;
+}
+
+// The requests whose probes may block: WMI queries on Windows (a slow first connection after
+// logon, a hung service) and outside programs on Linux. The others answer in moments.
+bool probeMayBlock(std::uint16_t kind)
+{
+    static constexpr std::array kinds = {GetAccentColor, GetProductId,   GetOsVersion, GetBoardSerial,   GetCpuName,
+                                         GetMemorySize,  GetMemoryUsage, GetDiskInfo,  GetCpuTemperature};
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
 }
 
 std::string endpointKey(const boost::asio::ip::address& address, int port)
@@ -67,6 +79,7 @@ ZentorAssistantService::~ZentorAssistantService()
     _closing = true;
     _hostFinder.shutdown();
     _ioService.stopAndWait();
+    _probeThread.close();
     _hostFinder.shutdown(); // a connect failure may have restarted discovery meanwhile
     _itemManager.stop();
 }
@@ -91,6 +104,15 @@ int ZentorAssistantService::netSendRate() { return _probes.netSendRate(); }
 void ZentorAssistantService::whenSampled(std::function<void()> answer)
 {
     _probes.sampler().whenReady(std::move(answer));
+}
+
+bool ZentorAssistantService::whenProbed(std::uint16_t kind, std::function<void()> answer)
+{
+    if (!probeMayBlock(kind)) {
+        answer();
+        return true;
+    }
+    return _probeThread.post(kind, std::move(answer));
 }
 
 std::uint8_t ZentorAssistantService::sleepPc()

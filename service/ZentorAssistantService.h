@@ -11,6 +11,7 @@
 #include "IOService.h"
 #include "IZentorAssistant.h"
 #include "LinkTimings.h"
+#include "ProbeThread.h"
 #include "StartMenuItem.h"
 #include "StartMenuItemManager.h"
 #include "SystemProbes.h"
@@ -55,6 +56,7 @@ public:
     int netSendRate() override;
     std::uint8_t sleepPc() override;
     void whenSampled(std::function<void()> answer) override;
+    bool whenProbed(std::uint16_t kind, std::function<void()> answer) override;
 
     // The display answered discovery: stop it and open the link.
     void onHostFound(const std::string& ip, int port);
@@ -87,7 +89,8 @@ private:
     std::atomic<bool> _closing{false};
     std::atomic<bool> _released{false};
     tessel::net_::ConnectBackoff _backoff;
-    SystemProbes _probes; // outlives the link task that calls it
+    SystemProbes _probes; // outlives the link task and the probe thread that call it
+    ProbeThread _probeThread;
     AssistantHostFinder _hostFinder;
     IOService _ioService;
     StartMenuItemManager _itemManager;

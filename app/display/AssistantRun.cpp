@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QThread>
 
+#include "AssistantHostFinder.h"
 #include "ConsoleSessionWatch.h"
 #include "DropIntake.h"
 #include "FavouriteHints.h"
@@ -19,6 +20,7 @@
 #include "RemoteOpener.h"
 #include "SerialLink.h"
 #include "SerialMacIntake.h"
+#include "SettingMac.h"
 #include "Settings.h"
 #include "ZentorAssistantService.h"
 
@@ -57,11 +59,15 @@ AssistantRun::AssistantRun(Setup setup, QObject* parent)
     m_upload = std::make_unique<FavouritesUpload>(*m_store, m_display, nullptr);
     m_opener = std::make_unique<RemoteOpener>(*m_store, nullptr);
     m_drop = std::make_unique<DropIntake>(*m_store, *m_upload);
+    // Before the serial link and the service, which report their first state at once.
+    connectLinkState();
     followSession();
     if (m_holdsDisplay)
         setUpSerialLink();
     connectHub();
     createService();
+    m_linkState = currentLinkState();
+    logLinkState();
 
     m_store->ReadRecords([this](const FavouriteInfo& favourite) {
         return FavouriteIcons::recordIcon(favourite, [this](const QString& name) { return m_display.packagedIcon(name); });
@@ -73,6 +79,8 @@ AssistantRun::AssistantRun(Setup setup, QObject* parent)
 AssistantRun::~AssistantRun()
 {
     m_session.reset();
+    // What the parts report while they stop is of no use to anyone any more.
+    QObject::disconnect(&g_pubCom, nullptr, this, nullptr);
     m_serial.reset();
     if (m_store->size() > 0) {
         m_store->WriteRecords();
@@ -208,11 +216,106 @@ void AssistantRun::setUpSerialLink(int faultsHeldBack)
     if (!m_setup.withSerialLink || m_serial)
         return;
     // The board's answers go to discovery once the assistant service exists.
-    m_serial = std::make_unique<SerialLink>(Settings::instance().serialPort(), hostFinderFeed(), nullptr,
-                                            std::chrono::seconds(10), faultsHeldBack);
+    const QString port = m_setup.serialPort.isEmpty() ? Settings::instance().serialPort() : m_setup.serialPort;
+    m_serial = std::make_unique<SerialLink>(port, hostFinderFeed(), nullptr, std::chrono::seconds(10), faultsHeldBack);
     connect(m_serial.get(), &SerialLink::signal_serialFault, this, [this](const QString&, const QString& reason) {
+        // Without any MAC of the display the program cannot find it, so the user has to know.
+        // Once the display has answered (in this run or an earlier one), most PCs but its own
+        // have no use for the port: the fault is logged and shown in the state line only.
+        if (m_linkState.mac.known || !m_linkState.mac.text.isEmpty())
+            return;
         FavouriteHints::showOnce(FavouriteHints::Once::SerialPort, m_window, FavouriteHints::serialPortText(reason));
     });
+}
+
+void AssistantRun::connectLinkState()
+{
+    qRegisterMetaType<LinkState>();
+    // Queued even from the GUI thread, so every part applies in the order it was raised.
+    connect(&g_pubCom, &PUBComClass::signal_serialLineChanged, this, &AssistantRun::slot_serialLineChanged,
+            Qt::QueuedConnection);
+    connect(&g_pubCom, &PUBComClass::signal_displayMacKnown, this, &AssistantRun::slot_displayMacKnown,
+            Qt::QueuedConnection);
+    connect(&g_pubCom, &PUBComClass::signal_discoveryChanged, this, &AssistantRun::slot_discoveryChanged,
+            Qt::QueuedConnection);
+    connect(&g_pubCom, &PUBComClass::signal_linkConnected, this, &AssistantRun::slot_linkConnected,
+            Qt::QueuedConnection);
+    connect(&g_pubCom, &PUBComClass::signal_linkDropped, this, &AssistantRun::slot_linkDropped, Qt::QueuedConnection);
+    connect(&g_pubCom, &PUBComClass::signal_favouritesPublished, this, &AssistantRun::slot_favouritesPublished,
+            Qt::QueuedConnection);
+}
+
+LinkState AssistantRun::currentLinkState() const
+{
+    LinkState state;
+    if (m_serial)
+        state.serial = {m_serial->device(), m_serial->isOpen(), m_serial->lastFault()};
+    state.mac.text = SettingMac::instance().mac();
+    if (m_service) {
+        const AssistantHostFinder& finder = m_service->hostFinder();
+        state.mac.known = finder.foundHost();
+        if (state.mac.known)
+            state.mac.text = finder.macText();
+        state.discovery.since = finder.discoverySince();
+        state.discovery.looking = !state.discovery.since.isNull();
+    }
+    return state;
+}
+
+void AssistantRun::changeLinkState(const std::function<void(LinkState&)>& change)
+{
+    LinkState next = m_linkState;
+    change(next);
+    if (next == m_linkState)
+        return;
+    m_linkState = std::move(next);
+    logLinkState();
+    emit linkStateChanged(m_linkState);
+}
+
+void AssistantRun::logLinkState() const
+{
+    qInfo().noquote() << "link state:" << LinkState::wordText(m_linkState.word()) << m_linkState.details();
+}
+
+void AssistantRun::slot_serialLineChanged(QString port, bool open, QString reason)
+{
+    changeLinkState([&](LinkState& state) { state.serial = {port, open, open ? QString() : reason}; });
+}
+
+void AssistantRun::slot_displayMacKnown(QString mac)
+{
+    changeLinkState([&](LinkState& state) { state.mac = {true, mac}; });
+}
+
+void AssistantRun::slot_discoveryChanged(bool looking, QDateTime since)
+{
+    changeLinkState([&](LinkState& state) { state.discovery = {looking, looking ? since : QDateTime()}; });
+}
+
+void AssistantRun::slot_linkConnected(QString address, int port, QDateTime since)
+{
+    changeLinkState([&](LinkState& state) {
+        state.link.connected = true;
+        state.link.address = address;
+        state.link.port = port;
+        state.link.since = since;
+    });
+}
+
+void AssistantRun::slot_linkDropped(QString reason, QDateTime at)
+{
+    changeLinkState([&](LinkState& state) {
+        // A display that keeps failing the same way is one outage, dated from its start.
+        if (!state.link.connected && state.link.dropReason == reason)
+            return;
+        state.link = {false, {}, 0, at, reason};
+    });
+}
+
+void AssistantRun::slot_favouritesPublished(int count, QDateTime at)
+{
+    changeLinkState([&](LinkState& state) { state.lastPublish = {count, at}; });
 }
 
 void AssistantRun::connectHub()

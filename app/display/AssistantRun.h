@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "DisplayItems.h"
+#include "LinkState.h"
 
 class ConsoleSessionWatch;
 class DropIntake;
@@ -33,6 +36,7 @@ public:
         DisplayItems display;    // what tests use instead of the service
         bool withService = true; // the assistant service with discovery and the link
         bool withSerialLink = true;
+        QString serialPort;      // empty: settings.ini [serial] port
     };
 
     // Serial faults only logged after taking the port from another session's copy: that copy
@@ -52,6 +56,8 @@ public:
     SerialLink* serialLink() const { return m_serial.get(); }
     ZentorAssistantService* service() const { return m_service.get(); }
     const DisplayItems& display() const { return m_display; }
+    // Where the way to the display stands now; changes arrive through the hub.
+    const LinkState& linkState() const { return m_linkState; }
 
     // The window hints, progress and the display's "show yourself" appear over; may be null.
     void setWindow(QWidget* window);
@@ -79,8 +85,23 @@ public slots:
 signals:
     // quit() has saved the favourites; the views close now.
     void quitting();
+    // The link's state changed; "link state: <word> <details>" is in the diagnostic log already.
+    void linkStateChanged(const LinkState& state);
+
+private slots:
+    // The hub's parts of the link's state, each queued to the GUI thread.
+    void slot_serialLineChanged(QString port, bool open, QString reason);
+    void slot_displayMacKnown(QString mac);
+    void slot_discoveryChanged(bool looking, QDateTime since);
+    void slot_linkConnected(QString address, int port, QDateTime since);
+    void slot_linkDropped(QString reason, QDateTime at);
+    void slot_favouritesPublished(int count, QDateTime at);
 
 private:
+    void connectLinkState();
+    LinkState currentLinkState() const;
+    void changeLinkState(const std::function<void(LinkState&)>& change);
+    void logLinkState() const;
     void followSession();
     void setUpSerialLink(int faultsHeldBack = 0);
     void connectHub();
@@ -98,6 +119,7 @@ private:
     std::unique_ptr<DropIntake> m_drop;
     std::unique_ptr<SerialLink> m_serial;
     std::unique_ptr<ZentorAssistantService> m_service;
+    LinkState m_linkState;
     std::unique_ptr<ConsoleSessionWatch> m_session;
     bool m_holdsDisplay = true;
 };

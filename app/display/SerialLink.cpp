@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "MyThread.h"
+#include "PUBComClass.h"
 #include "serial_device_name.h"
 #include "serial_port.h"
 
@@ -70,6 +71,12 @@ bool SerialLink::isOpen() const
 {
     std::lock_guard lock(_lock);
     return _open;
+}
+
+QString SerialLink::lastFault() const
+{
+    std::lock_guard lock(_lock);
+    return _open ? QString() : fromStd(_lastFault);
 }
 
 QByteArray SerialLink::queryMacRequest()
@@ -168,6 +175,7 @@ void SerialLink::tryOpen(std::unique_lock<std::mutex>& lock)
         _lastFault.clear();
         _faultsHeldBack = 0;
         qDebug().noquote() << "(V60E4) ==>open com success:" << _device;
+        emit g_pubCom.signal_serialLineChanged(_device, true, QString());
         return;
     }
     reportFault(error, "(V60E4) ==>open com failed:");
@@ -198,6 +206,7 @@ void SerialLink::reportFault(const std::string& reason, const char* what)
         return;
     _lastFault = reason;
     qWarning().noquote() << what << fromStd(reason);
+    emit g_pubCom.signal_serialLineChanged(_device, false, fromStd(reason));
     if (_faultRaised)
         return;
     if (_faultsHeldBack > 0) {

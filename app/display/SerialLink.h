@@ -42,7 +42,11 @@ public:
     // "(V60E4) ==> data recv ==" line: hex of at most the first 2000 bytes, then ",len=".
     static QString receiveLogLine(const QByteArray& bytes);
 
+    // The device the link opens (devicePath of the setting).
+    const QString& device() const { return _device; }
     bool isOpen() const;
+    // Why the port is not open, as last logged; empty while it is open.
+    QString lastFault() const;
     MyThread* writerThread() const { return _thread; }
 
     // Stops the writer and the port's thread promptly and waits for both; called on quit
@@ -51,7 +55,8 @@ public:
 
 signals:
     // The port could not be opened or failed: the device path and the system's reason.
-    // Raised on the GUI thread once per link, at the first such fault.
+    // Raised on the GUI thread once per link, at the first such fault. Every change between
+    // open and unusable also goes to the hub (signal_serialLineChanged).
     void signal_serialFault(const QString& device, const QString& reason);
 
 public slots:

@@ -1,6 +1,7 @@
 #include "FavouritesUpload.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QEventLoop>
 #include <QListWidget>
@@ -67,7 +68,15 @@ bool FavouritesUpload::sendallapptoAndroidM40()
         collectItems("MainDialog::sendallapptoAndroidM40", "Send all(%s) to Android", "_fileName all ");
     if (items.empty())
         return false;
-    return _display.add(items) == 0;
+    return addAll(items) == 0;
+}
+
+int FavouritesUpload::addAll(const StartMenuItemList& items)
+{
+    const int r = _display.add(items);
+    if (r == 0)
+        emit g_pubCom.signal_favouritesPublished(int(items.size()), QDateTime::currentDateTime());
+    return r;
 }
 
 void FavouritesUpload::slot_SendallapptoAndroidM40()
@@ -76,7 +85,7 @@ void FavouritesUpload::slot_SendallapptoAndroidM40()
         collectItems("MainDialog::slot_SendallapptoAndroidM40", "Send all(%s) to Android", "_fileName all ");
     if (items.empty())
         return;
-    const int r = _display.add(items);
+    const int r = addAll(items);
     qDebug() << "res=" << r;
     logPrintf("MainDialog::slot_SendallapptoAndroidM40", 6, "Send all app ret(%d)", r);
     if (r != 0)
@@ -91,7 +100,7 @@ void FavouritesUpload::slot_TcpconnectSendallapp()
         collectItems("MainDialog::slot_TcpconnectSendallapp", "tcp Send all(%s) to Android", "tcp _fileName all ");
     if (items.empty())
         return;
-    const int r = _display.add(items);
+    const int r = addAll(items);
     qDebug() << "tcp res=" << r;
     logPrintf("MainDialog::slot_TcpconnectSendallapp", 6, "tcp Send all app ret(%d)", r);
 }

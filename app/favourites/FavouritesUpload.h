@@ -62,6 +62,8 @@ public slots:
     void slot_fileNameTooLong();
 
 private:
+    // Sends the whole list; a list the display took counts as the last publish.
+    int addAll(const StartMenuItemList& items);
     void showProgress();
     bool hasFavourites() const;
 

@@ -71,6 +71,38 @@
         <source>About</source>
         <translation>Honi buruz</translation>
     </message>
+    <message>
+        <source>The list holds at most %1 favourites. Remove one first.</source>
+        <translation>Zerrendak gehienez %1 gogoko izan ditzake. Kendu bat lehenik.</translation>
+    </message>
+    <message>
+        <source>The serial port to the display cannot be used (%1). It is tried again every 10 seconds.</source>
+        <translation>Ezin da pantailarako serieko ataka erabili (%1). 10 segundoz behin saiatzen da berriro.</translation>
+    </message>
+    <message>
+        <source>The favourites file %1 cannot be read. It is kept as it is and not saved over until the next start.</source>
+        <translation>Ezin da %1 gogokoen fitxategia irakurri. Dagoen bezala gordetzen da, eta ez da gainidatziko hurrengo abiaraztera arte.</translation>
+    </message>
+    <message>
+        <source>The favourites could not be saved (%1).</source>
+        <translation>Ezin izan dira gogokoak gorde (%1).</translation>
+    </message>
+    <message>
+        <source>Connected to the display (%1)</source>
+        <translation>Pantailara konektatuta (%1)</translation>
+    </message>
+    <message>
+        <source>The serial port %1 to the display is not available</source>
+        <translation>Pantailarako %1 serieko ataka ez dago erabilgarri</translation>
+    </message>
+    <message>
+        <source>Waiting for the display's answer on %1</source>
+        <translation>Pantailaren erantzunaren zain %1 atakan</translation>
+    </message>
+    <message>
+        <source>Looking for the display…</source>
+        <translation>Pantaila bilatzen…</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -123,6 +155,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>FontScaleRatio</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 </TS>

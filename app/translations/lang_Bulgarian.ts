@@ -71,6 +71,38 @@
         <source>About</source>
         <translation>Относно</translation>
     </message>
+    <message>
+        <source>The list holds at most %1 favourites. Remove one first.</source>
+        <translation>Списъкът побира най-много %1 любими. Първо премахнете един.</translation>
+    </message>
+    <message>
+        <source>The serial port to the display cannot be used (%1). It is tried again every 10 seconds.</source>
+        <translation>Серийният порт към дисплея не може да се използва (%1). Опитва се отново на всеки 10 секунди.</translation>
+    </message>
+    <message>
+        <source>The favourites file %1 cannot be read. It is kept as it is and not saved over until the next start.</source>
+        <translation>Файлът с любими %1 не може да бъде прочетен. Запазва се както е и няма да бъде презаписан до следващото стартиране.</translation>
+    </message>
+    <message>
+        <source>The favourites could not be saved (%1).</source>
+        <translation>Любимите не можаха да бъдат запазени (%1).</translation>
+    </message>
+    <message>
+        <source>Connected to the display (%1)</source>
+        <translation>Свързано с дисплея (%1)</translation>
+    </message>
+    <message>
+        <source>The serial port %1 to the display is not available</source>
+        <translation>Серийният порт %1 към дисплея не е наличен</translation>
+    </message>
+    <message>
+        <source>Waiting for the display's answer on %1</source>
+        <translation>Изчакване на отговор от дисплея на %1</translation>
+    </message>
+    <message>
+        <source>Looking for the display…</source>
+        <translation>Търсене на дисплея…</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -123,6 +155,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>FontScaleRatio</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 </TS>

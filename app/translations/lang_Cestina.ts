@@ -71,6 +71,38 @@
         <source>About</source>
         <translation>O aplikaci</translation>
     </message>
+    <message>
+        <source>The list holds at most %1 favourites. Remove one first.</source>
+        <translation>Seznam pojme nejvýše %1 oblíbených položek. Nejprve jednu odeberte.</translation>
+    </message>
+    <message>
+        <source>The serial port to the display cannot be used (%1). It is tried again every 10 seconds.</source>
+        <translation>Sériový port k displeji nelze použít (%1). Další pokus proběhne každých 10 sekund.</translation>
+    </message>
+    <message>
+        <source>The favourites file %1 cannot be read. It is kept as it is and not saved over until the next start.</source>
+        <translation>Soubor oblíbených položek %1 nelze přečíst. Zůstane beze změny a až do dalšího spuštění nebude přepsán.</translation>
+    </message>
+    <message>
+        <source>The favourites could not be saved (%1).</source>
+        <translation>Oblíbené položky se nepodařilo uložit (%1).</translation>
+    </message>
+    <message>
+        <source>Connected to the display (%1)</source>
+        <translation>Připojeno k displeji (%1)</translation>
+    </message>
+    <message>
+        <source>The serial port %1 to the display is not available</source>
+        <translation>Sériový port %1 k displeji není k dispozici</translation>
+    </message>
+    <message>
+        <source>Waiting for the display's answer on %1</source>
+        <translation>Čekání na odpověď displeje na %1</translation>
+    </message>
+    <message>
+        <source>Looking for the display…</source>
+        <translation>Hledání displeje…</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -123,6 +155,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>FontScaleRatio</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 </TS>

@@ -71,6 +71,38 @@
         <source>About</source>
         <translation>O programu</translation>
     </message>
+    <message>
+        <source>The list holds at most %1 favourites. Remove one first.</source>
+        <translation>Popis može sadržavati najviše %1 favorita. Najprije uklonite jedan.</translation>
+    </message>
+    <message>
+        <source>The serial port to the display cannot be used (%1). It is tried again every 10 seconds.</source>
+        <translation>Serijski priključak prema zaslonu ne može se koristiti (%1). Ponovno se pokušava svakih 10 sekundi.</translation>
+    </message>
+    <message>
+        <source>The favourites file %1 cannot be read. It is kept as it is and not saved over until the next start.</source>
+        <translation>Datoteka favorita %1 ne može se pročitati. Ostaje nepromijenjena i neće se prebrisati do sljedećeg pokretanja.</translation>
+    </message>
+    <message>
+        <source>The favourites could not be saved (%1).</source>
+        <translation>Favoriti se nisu mogli spremiti (%1).</translation>
+    </message>
+    <message>
+        <source>Connected to the display (%1)</source>
+        <translation>Povezano sa zaslonom (%1)</translation>
+    </message>
+    <message>
+        <source>The serial port %1 to the display is not available</source>
+        <translation>Serijski priključak %1 prema zaslonu nije dostupan</translation>
+    </message>
+    <message>
+        <source>Waiting for the display's answer on %1</source>
+        <translation>Čeka se odgovor zaslona na %1</translation>
+    </message>
+    <message>
+        <source>Looking for the display…</source>
+        <translation>Traženje zaslona…</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -123,6 +155,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>FontScaleRatio</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 </TS>

@@ -71,6 +71,38 @@
         <source>About</source>
         <translation>Om</translation>
     </message>
+    <message>
+        <source>The list holds at most %1 favourites. Remove one first.</source>
+        <translation>Listen kan højst indeholde %1 favoritter. Fjern først én.</translation>
+    </message>
+    <message>
+        <source>The serial port to the display cannot be used (%1). It is tried again every 10 seconds.</source>
+        <translation>Den serielle port til skærmen kan ikke bruges (%1). Den forsøges igen hvert 10. sekund.</translation>
+    </message>
+    <message>
+        <source>The favourites file %1 cannot be read. It is kept as it is and not saved over until the next start.</source>
+        <translation>Favoritfilen %1 kan ikke læses. Den bevares, som den er, og overskrives ikke før næste start.</translation>
+    </message>
+    <message>
+        <source>The favourites could not be saved (%1).</source>
+        <translation>Favoritterne kunne ikke gemmes (%1).</translation>
+    </message>
+    <message>
+        <source>Connected to the display (%1)</source>
+        <translation>Forbundet til skærmen (%1)</translation>
+    </message>
+    <message>
+        <source>The serial port %1 to the display is not available</source>
+        <translation>Den serielle port %1 til skærmen er ikke tilgængelig</translation>
+    </message>
+    <message>
+        <source>Waiting for the display's answer on %1</source>
+        <translation>Venter på skærmens svar på %1</translation>
+    </message>
+    <message>
+        <source>Looking for the display…</source>
+        <translation>Søger efter skærmen…</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -123,6 +155,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>FontScaleRatio</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 </TS>

@@ -71,6 +71,38 @@
         <source>About</source>
         <translation>Over</translation>
     </message>
+    <message>
+        <source>The list holds at most %1 favourites. Remove one first.</source>
+        <translation>De lijst bevat maximaal %1 favorieten. Verwijder er eerst een.</translation>
+    </message>
+    <message>
+        <source>The serial port to the display cannot be used (%1). It is tried again every 10 seconds.</source>
+        <translation>De seriële poort naar het scherm kan niet worden gebruikt (%1). Elke 10 seconden wordt het opnieuw geprobeerd.</translation>
+    </message>
+    <message>
+        <source>The favourites file %1 cannot be read. It is kept as it is and not saved over until the next start.</source>
+        <translation>Het favorietenbestand %1 kan niet worden gelezen. Het blijft ongewijzigd en wordt tot de volgende start niet overschreven.</translation>
+    </message>
+    <message>
+        <source>The favourites could not be saved (%1).</source>
+        <translation>De favorieten konden niet worden opgeslagen (%1).</translation>
+    </message>
+    <message>
+        <source>Connected to the display (%1)</source>
+        <translation>Verbonden met het scherm (%1)</translation>
+    </message>
+    <message>
+        <source>The serial port %1 to the display is not available</source>
+        <translation>De seriële poort %1 naar het scherm is niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>Waiting for the display's answer on %1</source>
+        <translation>Wachten op het antwoord van het scherm op %1</translation>
+    </message>
+    <message>
+        <source>Looking for the display…</source>
+        <translation>Scherm wordt gezocht…</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -123,6 +155,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>FontScaleRatio</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 </TS>

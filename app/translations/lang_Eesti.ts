@@ -71,6 +71,38 @@
         <source>About</source>
         <translation>Teave</translation>
     </message>
+    <message>
+        <source>The list holds at most %1 favourites. Remove one first.</source>
+        <translation>Loendis saab olla kõige rohkem %1 lemmikut. Eemaldage kõigepealt üks.</translation>
+    </message>
+    <message>
+        <source>The serial port to the display cannot be used (%1). It is tried again every 10 seconds.</source>
+        <translation>Ekraani jadaporti ei saa kasutada (%1). Uuesti proovitakse iga 10 sekundi järel.</translation>
+    </message>
+    <message>
+        <source>The favourites file %1 cannot be read. It is kept as it is and not saved over until the next start.</source>
+        <translation>Lemmikute faili %1 ei saa lugeda. See jäetakse muutmata ja seda ei kirjutata üle enne järgmist käivitamist.</translation>
+    </message>
+    <message>
+        <source>The favourites could not be saved (%1).</source>
+        <translation>Lemmikuid ei õnnestunud salvestada (%1).</translation>
+    </message>
+    <message>
+        <source>Connected to the display (%1)</source>
+        <translation>Ühendatud ekraaniga (%1)</translation>
+    </message>
+    <message>
+        <source>The serial port %1 to the display is not available</source>
+        <translation>Ekraani jadaport %1 pole saadaval</translation>
+    </message>
+    <message>
+        <source>Waiting for the display's answer on %1</source>
+        <translation>Ootan ekraani vastust pordis %1</translation>
+    </message>
+    <message>
+        <source>Looking for the display…</source>
+        <translation>Ekraani otsimine…</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -123,6 +155,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>FontScaleRatio</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 </TS>

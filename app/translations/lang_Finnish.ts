@@ -71,6 +71,38 @@
         <source>About</source>
         <translation>Tietoja</translation>
     </message>
+    <message>
+        <source>The list holds at most %1 favourites. Remove one first.</source>
+        <translation>Luettelossa voi olla enintään %1 suosikkia. Poista ensin yksi.</translation>
+    </message>
+    <message>
+        <source>The serial port to the display cannot be used (%1). It is tried again every 10 seconds.</source>
+        <translation>Sarjaporttia näyttöön ei voi käyttää (%1). Sitä yritetään uudelleen 10 sekunnin välein.</translation>
+    </message>
+    <message>
+        <source>The favourites file %1 cannot be read. It is kept as it is and not saved over until the next start.</source>
+        <translation>Suosikkitiedostoa %1 ei voi lukea. Se säilytetään sellaisenaan, eikä sen päälle tallenneta ennen seuraavaa käynnistystä.</translation>
+    </message>
+    <message>
+        <source>The favourites could not be saved (%1).</source>
+        <translation>Suosikkeja ei voitu tallentaa (%1).</translation>
+    </message>
+    <message>
+        <source>Connected to the display (%1)</source>
+        <translation>Yhdistetty näyttöön (%1)</translation>
+    </message>
+    <message>
+        <source>The serial port %1 to the display is not available</source>
+        <translation>Sarjaportti %1 näyttöön ei ole käytettävissä</translation>
+    </message>
+    <message>
+        <source>Waiting for the display's answer on %1</source>
+        <translation>Odotetaan näytön vastausta portissa %1</translation>
+    </message>
+    <message>
+        <source>Looking for the display…</source>
+        <translation>Etsitään näyttöä…</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -123,6 +155,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>FontScaleRatio</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 </TS>

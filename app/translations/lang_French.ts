@@ -71,6 +71,38 @@
         <source>About</source>
         <translation>À propos</translation>
     </message>
+    <message>
+        <source>The list holds at most %1 favourites. Remove one first.</source>
+        <translation>La liste contient au plus %1 favoris. Supprimez-en un d'abord.</translation>
+    </message>
+    <message>
+        <source>The serial port to the display cannot be used (%1). It is tried again every 10 seconds.</source>
+        <translation>Le port série vers l'écran ne peut pas être utilisé (%1). Une nouvelle tentative a lieu toutes les 10 secondes.</translation>
+    </message>
+    <message>
+        <source>The favourites file %1 cannot be read. It is kept as it is and not saved over until the next start.</source>
+        <translation>Le fichier des favoris %1 ne peut pas être lu. Il est conservé tel quel et ne sera pas écrasé avant le prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>The favourites could not be saved (%1).</source>
+        <translation>Les favoris n'ont pas pu être enregistrés (%1).</translation>
+    </message>
+    <message>
+        <source>Connected to the display (%1)</source>
+        <translation>Connecté à l'écran (%1)</translation>
+    </message>
+    <message>
+        <source>The serial port %1 to the display is not available</source>
+        <translation>Le port série %1 vers l'écran n'est pas disponible</translation>
+    </message>
+    <message>
+        <source>Waiting for the display's answer on %1</source>
+        <translation>En attente de la réponse de l'écran sur %1</translation>
+    </message>
+    <message>
+        <source>Looking for the display…</source>
+        <translation>Recherche de l'écran…</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -123,6 +155,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>FontScaleRatio</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 </TS>

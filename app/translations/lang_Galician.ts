@@ -71,6 +71,38 @@
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
+    <message>
+        <source>The list holds at most %1 favourites. Remove one first.</source>
+        <translation>A lista admite como máximo %1 favoritos. Elimine un primeiro.</translation>
+    </message>
+    <message>
+        <source>The serial port to the display cannot be used (%1). It is tried again every 10 seconds.</source>
+        <translation>Non se pode usar o porto serie cara á pantalla (%1). Téntase de novo cada 10 segundos.</translation>
+    </message>
+    <message>
+        <source>The favourites file %1 cannot be read. It is kept as it is and not saved over until the next start.</source>
+        <translation>Non se pode ler o ficheiro de favoritos %1. Consérvase tal como está e non se sobrescribirá ata o próximo inicio.</translation>
+    </message>
+    <message>
+        <source>The favourites could not be saved (%1).</source>
+        <translation>Non se puideron gardar os favoritos (%1).</translation>
+    </message>
+    <message>
+        <source>Connected to the display (%1)</source>
+        <translation>Conectado á pantalla (%1)</translation>
+    </message>
+    <message>
+        <source>The serial port %1 to the display is not available</source>
+        <translation>O porto serie %1 cara á pantalla non está dispoñible</translation>
+    </message>
+    <message>
+        <source>Waiting for the display's answer on %1</source>
+        <translation>Agardando a resposta da pantalla en %1</translation>
+    </message>
+    <message>
+        <source>Looking for the display…</source>
+        <translation>Buscando a pantalla…</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -123,6 +155,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>FontScaleRatio</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 </TS>

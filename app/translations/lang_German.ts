@@ -71,6 +71,38 @@
         <source>About</source>
         <translation>Info</translation>
     </message>
+    <message>
+        <source>The list holds at most %1 favourites. Remove one first.</source>
+        <translation>Die Liste fasst höchstens %1 Favoriten. Entfernen Sie zuerst einen.</translation>
+    </message>
+    <message>
+        <source>The serial port to the display cannot be used (%1). It is tried again every 10 seconds.</source>
+        <translation>Die serielle Schnittstelle zum Display kann nicht verwendet werden (%1). Sie wird alle 10 Sekunden erneut versucht.</translation>
+    </message>
+    <message>
+        <source>The favourites file %1 cannot be read. It is kept as it is and not saved over until the next start.</source>
+        <translation>Die Favoritendatei %1 kann nicht gelesen werden. Sie bleibt unverändert und wird bis zum nächsten Start nicht überschrieben.</translation>
+    </message>
+    <message>
+        <source>The favourites could not be saved (%1).</source>
+        <translation>Die Favoriten konnten nicht gespeichert werden (%1).</translation>
+    </message>
+    <message>
+        <source>Connected to the display (%1)</source>
+        <translation>Mit dem Display verbunden (%1)</translation>
+    </message>
+    <message>
+        <source>The serial port %1 to the display is not available</source>
+        <translation>Die serielle Schnittstelle %1 zum Display ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Waiting for the display's answer on %1</source>
+        <translation>Warten auf die Antwort des Displays an %1</translation>
+    </message>
+    <message>
+        <source>Looking for the display…</source>
+        <translation>Display wird gesucht…</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -123,6 +155,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>FontScaleRatio</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 </TS>

@@ -71,6 +71,38 @@
         <source>About</source>
         <translation>Tentang</translation>
     </message>
+    <message>
+        <source>The list holds at most %1 favourites. Remove one first.</source>
+        <translation>Daftar memuat paling banyak %1 favorit. Hapus satu terlebih dahulu.</translation>
+    </message>
+    <message>
+        <source>The serial port to the display cannot be used (%1). It is tried again every 10 seconds.</source>
+        <translation>Port serial ke layar tidak dapat digunakan (%1). Dicoba lagi setiap 10 detik.</translation>
+    </message>
+    <message>
+        <source>The favourites file %1 cannot be read. It is kept as it is and not saved over until the next start.</source>
+        <translation>File favorit %1 tidak dapat dibaca. File dibiarkan apa adanya dan tidak akan ditimpa hingga program dimulai lagi.</translation>
+    </message>
+    <message>
+        <source>The favourites could not be saved (%1).</source>
+        <translation>Favorit tidak dapat disimpan (%1).</translation>
+    </message>
+    <message>
+        <source>Connected to the display (%1)</source>
+        <translation>Terhubung ke layar (%1)</translation>
+    </message>
+    <message>
+        <source>The serial port %1 to the display is not available</source>
+        <translation>Port serial %1 ke layar tidak tersedia</translation>
+    </message>
+    <message>
+        <source>Waiting for the display's answer on %1</source>
+        <translation>Menunggu jawaban layar di %1</translation>
+    </message>
+    <message>
+        <source>Looking for the display…</source>
+        <translation>Mencari layar…</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -123,6 +155,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>FontScaleRatio</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 </TS>

@@ -71,6 +71,38 @@
         <source>About</source>
         <translation>Informazioni</translation>
     </message>
+    <message>
+        <source>The list holds at most %1 favourites. Remove one first.</source>
+        <translation>L'elenco contiene al massimo %1 preferiti. Rimuovine prima uno.</translation>
+    </message>
+    <message>
+        <source>The serial port to the display cannot be used (%1). It is tried again every 10 seconds.</source>
+        <translation>Impossibile usare la porta seriale verso lo schermo (%1). Nuovo tentativo ogni 10 secondi.</translation>
+    </message>
+    <message>
+        <source>The favourites file %1 cannot be read. It is kept as it is and not saved over until the next start.</source>
+        <translation>Impossibile leggere il file dei preferiti %1. Viene lasciato com'è e non verrà sovrascritto fino al prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>The favourites could not be saved (%1).</source>
+        <translation>Impossibile salvare i preferiti (%1).</translation>
+    </message>
+    <message>
+        <source>Connected to the display (%1)</source>
+        <translation>Connesso allo schermo (%1)</translation>
+    </message>
+    <message>
+        <source>The serial port %1 to the display is not available</source>
+        <translation>La porta seriale %1 verso lo schermo non è disponibile</translation>
+    </message>
+    <message>
+        <source>Waiting for the display's answer on %1</source>
+        <translation>In attesa della risposta dello schermo su %1</translation>
+    </message>
+    <message>
+        <source>Looking for the display…</source>
+        <translation>Ricerca dello schermo…</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -123,6 +155,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>FontScaleRatio</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 </TS>

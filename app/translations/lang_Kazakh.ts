@@ -71,6 +71,38 @@
         <source>About</source>
         <translation>Бағдарлама туралы</translation>
     </message>
+    <message>
+        <source>The list holds at most %1 favourites. Remove one first.</source>
+        <translation>Тізімде ең көбі %1 таңдаулы болуы мүмкін. Алдымен біреуін жойыңыз.</translation>
+    </message>
+    <message>
+        <source>The serial port to the display cannot be used (%1). It is tried again every 10 seconds.</source>
+        <translation>Дисплейге арналған сериялық портты пайдалану мүмкін емес (%1). Әр 10 секунд сайын қайта әрекет жасалады.</translation>
+    </message>
+    <message>
+        <source>The favourites file %1 cannot be read. It is kept as it is and not saved over until the next start.</source>
+        <translation>%1 таңдаулылар файлын оқу мүмкін емес. Ол өзгеріссіз сақталады және келесі іске қосуға дейін қайта жазылмайды.</translation>
+    </message>
+    <message>
+        <source>The favourites could not be saved (%1).</source>
+        <translation>Таңдаулыларды сақтау мүмкін болмады (%1).</translation>
+    </message>
+    <message>
+        <source>Connected to the display (%1)</source>
+        <translation>Дисплейге қосылды (%1)</translation>
+    </message>
+    <message>
+        <source>The serial port %1 to the display is not available</source>
+        <translation>Дисплейге арналған %1 сериялық порты қолжетімсіз</translation>
+    </message>
+    <message>
+        <source>Waiting for the display's answer on %1</source>
+        <translation>%1 арқылы дисплейдің жауабы күтілуде</translation>
+    </message>
+    <message>
+        <source>Looking for the display…</source>
+        <translation>Дисплей ізделуде…</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -123,6 +155,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>FontScaleRatio</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 </TS>

@@ -71,6 +71,38 @@
         <source>About</source>
         <translation>Par</translation>
     </message>
+    <message>
+        <source>The list holds at most %1 favourites. Remove one first.</source>
+        <translation>Izlasē var būt ne vairāk kā %1 vienumu. Vispirms noņemiet vienu.</translation>
+    </message>
+    <message>
+        <source>The serial port to the display cannot be used (%1). It is tried again every 10 seconds.</source>
+        <translation>Seriālo portu uz displeju nevar izmantot (%1). Tas tiek mēģināts atkārtoti ik pēc 10 sekundēm.</translation>
+    </message>
+    <message>
+        <source>The favourites file %1 cannot be read. It is kept as it is and not saved over until the next start.</source>
+        <translation>Izlases failu %1 nevar nolasīt. Tas tiek saglabāts nemainīts un līdz nākamajai palaišanai netiks pārrakstīts.</translation>
+    </message>
+    <message>
+        <source>The favourites could not be saved (%1).</source>
+        <translation>Izlasi neizdevās saglabāt (%1).</translation>
+    </message>
+    <message>
+        <source>Connected to the display (%1)</source>
+        <translation>Savienots ar displeju (%1)</translation>
+    </message>
+    <message>
+        <source>The serial port %1 to the display is not available</source>
+        <translation>Seriālais ports %1 uz displeju nav pieejams</translation>
+    </message>
+    <message>
+        <source>Waiting for the display's answer on %1</source>
+        <translation>Gaida displeja atbildi portā %1</translation>
+    </message>
+    <message>
+        <source>Looking for the display…</source>
+        <translation>Meklē displeju…</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -123,6 +155,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>FontScaleRatio</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 </TS>

@@ -71,6 +71,38 @@
         <source>About</source>
         <translation>Apie</translation>
     </message>
+    <message>
+        <source>The list holds at most %1 favourites. Remove one first.</source>
+        <translation>Sąraše gali būti ne daugiau kaip %1 mėgstamiausių. Pirmiausia pašalinkite vieną.</translation>
+    </message>
+    <message>
+        <source>The serial port to the display cannot be used (%1). It is tried again every 10 seconds.</source>
+        <translation>Nepavyksta naudoti nuosekliojo prievado į ekraną (%1). Bandoma iš naujo kas 10 sekundžių.</translation>
+    </message>
+    <message>
+        <source>The favourites file %1 cannot be read. It is kept as it is and not saved over until the next start.</source>
+        <translation>Nepavyksta perskaityti mėgstamiausių failo %1. Jis paliekamas nepakeistas ir nebus perrašytas iki kito paleidimo.</translation>
+    </message>
+    <message>
+        <source>The favourites could not be saved (%1).</source>
+        <translation>Nepavyko įrašyti mėgstamiausių (%1).</translation>
+    </message>
+    <message>
+        <source>Connected to the display (%1)</source>
+        <translation>Prisijungta prie ekrano (%1)</translation>
+    </message>
+    <message>
+        <source>The serial port %1 to the display is not available</source>
+        <translation>Nuoseklusis prievadas %1 į ekraną nepasiekiamas</translation>
+    </message>
+    <message>
+        <source>Waiting for the display's answer on %1</source>
+        <translation>Laukiama ekrano atsakymo per %1</translation>
+    </message>
+    <message>
+        <source>Looking for the display…</source>
+        <translation>Ieškoma ekrano…</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -123,6 +155,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>FontScaleRatio</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 </TS>

@@ -71,6 +71,38 @@
         <source>About</source>
         <translation>Névjegy</translation>
     </message>
+    <message>
+        <source>The list holds at most %1 favourites. Remove one first.</source>
+        <translation>A lista legfeljebb %1 kedvencet tartalmazhat. Előbb töröljön egyet.</translation>
+    </message>
+    <message>
+        <source>The serial port to the display cannot be used (%1). It is tried again every 10 seconds.</source>
+        <translation>A kijelzőhöz vezető soros port nem használható (%1). A program 10 másodpercenként újra megpróbálja.</translation>
+    </message>
+    <message>
+        <source>The favourites file %1 cannot be read. It is kept as it is and not saved over until the next start.</source>
+        <translation>A(z) %1 kedvencfájl nem olvasható. Változatlanul megmarad, és a következő indításig nem lesz felülírva.</translation>
+    </message>
+    <message>
+        <source>The favourites could not be saved (%1).</source>
+        <translation>A kedvenceket nem sikerült menteni (%1).</translation>
+    </message>
+    <message>
+        <source>Connected to the display (%1)</source>
+        <translation>Csatlakozva a kijelzőhöz (%1)</translation>
+    </message>
+    <message>
+        <source>The serial port %1 to the display is not available</source>
+        <translation>A kijelzőhöz vezető %1 soros port nem érhető el</translation>
+    </message>
+    <message>
+        <source>Waiting for the display's answer on %1</source>
+        <translation>Várakozás a kijelző válaszára ezen: %1</translation>
+    </message>
+    <message>
+        <source>Looking for the display…</source>
+        <translation>A kijelző keresése…</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -123,6 +155,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>FontScaleRatio</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 </TS>

@@ -71,6 +71,38 @@
         <source>About</source>
         <translation>Om</translation>
     </message>
+    <message>
+        <source>The list holds at most %1 favourites. Remove one first.</source>
+        <translation>Listen kan inneholde høyst %1 favoritter. Fjern én først.</translation>
+    </message>
+    <message>
+        <source>The serial port to the display cannot be used (%1). It is tried again every 10 seconds.</source>
+        <translation>Serieporten til skjermen kan ikke brukes (%1). Det prøves igjen hvert 10. sekund.</translation>
+    </message>
+    <message>
+        <source>The favourites file %1 cannot be read. It is kept as it is and not saved over until the next start.</source>
+        <translation>Favorittfilen %1 kan ikke leses. Den beholdes som den er, og overskrives ikke før neste oppstart.</translation>
+    </message>
+    <message>
+        <source>The favourites could not be saved (%1).</source>
+        <translation>Favorittene kunne ikke lagres (%1).</translation>
+    </message>
+    <message>
+        <source>Connected to the display (%1)</source>
+        <translation>Koblet til skjermen (%1)</translation>
+    </message>
+    <message>
+        <source>The serial port %1 to the display is not available</source>
+        <translation>Serieporten %1 til skjermen er ikke tilgjengelig</translation>
+    </message>
+    <message>
+        <source>Waiting for the display's answer on %1</source>
+        <translation>Venter på svar fra skjermen på %1</translation>
+    </message>
+    <message>
+        <source>Looking for the display…</source>
+        <translation>Leter etter skjermen…</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -123,6 +155,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>FontScaleRatio</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 </TS>

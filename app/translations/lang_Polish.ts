@@ -71,6 +71,38 @@
         <source>About</source>
         <translation>Informacje</translation>
     </message>
+    <message>
+        <source>The list holds at most %1 favourites. Remove one first.</source>
+        <translation>Lista może zawierać najwyżej %1 ulubionych. Najpierw usuń jeden.</translation>
+    </message>
+    <message>
+        <source>The serial port to the display cannot be used (%1). It is tried again every 10 seconds.</source>
+        <translation>Nie można użyć portu szeregowego do ekranu (%1). Kolejna próba nastąpi co 10 sekund.</translation>
+    </message>
+    <message>
+        <source>The favourites file %1 cannot be read. It is kept as it is and not saved over until the next start.</source>
+        <translation>Nie można odczytać pliku ulubionych %1. Pozostaje bez zmian i nie zostanie nadpisany do następnego uruchomienia.</translation>
+    </message>
+    <message>
+        <source>The favourites could not be saved (%1).</source>
+        <translation>Nie udało się zapisać ulubionych (%1).</translation>
+    </message>
+    <message>
+        <source>Connected to the display (%1)</source>
+        <translation>Połączono z ekranem (%1)</translation>
+    </message>
+    <message>
+        <source>The serial port %1 to the display is not available</source>
+        <translation>Port szeregowy %1 do ekranu jest niedostępny</translation>
+    </message>
+    <message>
+        <source>Waiting for the display's answer on %1</source>
+        <translation>Oczekiwanie na odpowiedź ekranu na %1</translation>
+    </message>
+    <message>
+        <source>Looking for the display…</source>
+        <translation>Wyszukiwanie ekranu…</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -123,6 +155,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>FontScaleRatio</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 </TS>

@@ -71,6 +71,38 @@
         <source>About</source>
         <translation>Despre</translation>
     </message>
+    <message>
+        <source>The list holds at most %1 favourites. Remove one first.</source>
+        <translation>Lista poate conține cel mult %1 favorite. Eliminați mai întâi unul.</translation>
+    </message>
+    <message>
+        <source>The serial port to the display cannot be used (%1). It is tried again every 10 seconds.</source>
+        <translation>Portul serial către ecran nu poate fi folosit (%1). Se încearcă din nou la fiecare 10 secunde.</translation>
+    </message>
+    <message>
+        <source>The favourites file %1 cannot be read. It is kept as it is and not saved over until the next start.</source>
+        <translation>Fișierul de favorite %1 nu poate fi citit. Este păstrat așa cum este și nu va fi suprascris până la următoarea pornire.</translation>
+    </message>
+    <message>
+        <source>The favourites could not be saved (%1).</source>
+        <translation>Favoritele nu au putut fi salvate (%1).</translation>
+    </message>
+    <message>
+        <source>Connected to the display (%1)</source>
+        <translation>Conectat la ecran (%1)</translation>
+    </message>
+    <message>
+        <source>The serial port %1 to the display is not available</source>
+        <translation>Portul serial %1 către ecran nu este disponibil</translation>
+    </message>
+    <message>
+        <source>Waiting for the display's answer on %1</source>
+        <translation>Se așteaptă răspunsul ecranului pe %1</translation>
+    </message>
+    <message>
+        <source>Looking for the display…</source>
+        <translation>Se caută ecranul…</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -123,6 +155,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>FontScaleRatio</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 </TS>

@@ -71,6 +71,38 @@
         <source>About</source>
         <translation>О программе</translation>
     </message>
+    <message>
+        <source>The list holds at most %1 favourites. Remove one first.</source>
+        <translation>В списке может быть не более %1 избранных. Сначала удалите один.</translation>
+    </message>
+    <message>
+        <source>The serial port to the display cannot be used (%1). It is tried again every 10 seconds.</source>
+        <translation>Не удаётся использовать последовательный порт к дисплею (%1). Повторная попытка каждые 10 секунд.</translation>
+    </message>
+    <message>
+        <source>The favourites file %1 cannot be read. It is kept as it is and not saved over until the next start.</source>
+        <translation>Не удаётся прочитать файл избранного %1. Он сохраняется без изменений и не будет перезаписан до следующего запуска.</translation>
+    </message>
+    <message>
+        <source>The favourites could not be saved (%1).</source>
+        <translation>Не удалось сохранить избранное (%1).</translation>
+    </message>
+    <message>
+        <source>Connected to the display (%1)</source>
+        <translation>Подключено к дисплею (%1)</translation>
+    </message>
+    <message>
+        <source>The serial port %1 to the display is not available</source>
+        <translation>Последовательный порт %1 к дисплею недоступен</translation>
+    </message>
+    <message>
+        <source>Waiting for the display's answer on %1</source>
+        <translation>Ожидание ответа дисплея на %1</translation>
+    </message>
+    <message>
+        <source>Looking for the display…</source>
+        <translation>Поиск дисплея…</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -123,6 +155,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>FontScaleRatio</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 </TS>

@@ -71,6 +71,38 @@
         <source>About</source>
         <translation>O aplikácii</translation>
     </message>
+    <message>
+        <source>The list holds at most %1 favourites. Remove one first.</source>
+        <translation>Zoznam môže obsahovať najviac %1 obľúbených položiek. Najprv jednu odstráňte.</translation>
+    </message>
+    <message>
+        <source>The serial port to the display cannot be used (%1). It is tried again every 10 seconds.</source>
+        <translation>Sériový port k displeju nemožno použiť (%1). Ďalší pokus sa uskutoční každých 10 sekúnd.</translation>
+    </message>
+    <message>
+        <source>The favourites file %1 cannot be read. It is kept as it is and not saved over until the next start.</source>
+        <translation>Súbor obľúbených položiek %1 nemožno prečítať. Ponechá sa bez zmeny a do ďalšieho spustenia sa neprepíše.</translation>
+    </message>
+    <message>
+        <source>The favourites could not be saved (%1).</source>
+        <translation>Obľúbené položky sa nepodarilo uložiť (%1).</translation>
+    </message>
+    <message>
+        <source>Connected to the display (%1)</source>
+        <translation>Pripojené k displeju (%1)</translation>
+    </message>
+    <message>
+        <source>The serial port %1 to the display is not available</source>
+        <translation>Sériový port %1 k displeju nie je k dispozícii</translation>
+    </message>
+    <message>
+        <source>Waiting for the display's answer on %1</source>
+        <translation>Čaká sa na odpoveď displeja na %1</translation>
+    </message>
+    <message>
+        <source>Looking for the display…</source>
+        <translation>Hľadá sa displej…</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -123,6 +155,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>FontScaleRatio</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 </TS>

@@ -71,6 +71,38 @@
         <source>About</source>
         <translation>O programu</translation>
     </message>
+    <message>
+        <source>The list holds at most %1 favourites. Remove one first.</source>
+        <translation>Seznam lahko vsebuje največ %1 priljubljenih. Najprej odstranite enega.</translation>
+    </message>
+    <message>
+        <source>The serial port to the display cannot be used (%1). It is tried again every 10 seconds.</source>
+        <translation>Serijskih vrat do zaslona ni mogoče uporabiti (%1). Poskus se ponovi vsakih 10 sekund.</translation>
+    </message>
+    <message>
+        <source>The favourites file %1 cannot be read. It is kept as it is and not saved over until the next start.</source>
+        <translation>Datoteke s priljubljenimi %1 ni mogoče prebrati. Ostane nespremenjena in do naslednjega zagona ne bo prepisana.</translation>
+    </message>
+    <message>
+        <source>The favourites could not be saved (%1).</source>
+        <translation>Priljubljenih ni bilo mogoče shraniti (%1).</translation>
+    </message>
+    <message>
+        <source>Connected to the display (%1)</source>
+        <translation>Povezano z zaslonom (%1)</translation>
+    </message>
+    <message>
+        <source>The serial port %1 to the display is not available</source>
+        <translation>Serijska vrata %1 do zaslona niso na voljo</translation>
+    </message>
+    <message>
+        <source>Waiting for the display's answer on %1</source>
+        <translation>Čakanje na odgovor zaslona na %1</translation>
+    </message>
+    <message>
+        <source>Looking for the display…</source>
+        <translation>Iskanje zaslona…</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -123,6 +155,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>FontScaleRatio</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 </TS>

@@ -71,6 +71,38 @@
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
+    <message>
+        <source>The list holds at most %1 favourites. Remove one first.</source>
+        <translation>La lista admite como máximo %1 favoritos. Elimine uno primero.</translation>
+    </message>
+    <message>
+        <source>The serial port to the display cannot be used (%1). It is tried again every 10 seconds.</source>
+        <translation>No se puede usar el puerto serie hacia la pantalla (%1). Se vuelve a intentar cada 10 segundos.</translation>
+    </message>
+    <message>
+        <source>The favourites file %1 cannot be read. It is kept as it is and not saved over until the next start.</source>
+        <translation>No se puede leer el archivo de favoritos %1. Se conserva tal cual y no se sobrescribirá hasta el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>The favourites could not be saved (%1).</source>
+        <translation>No se han podido guardar los favoritos (%1).</translation>
+    </message>
+    <message>
+        <source>Connected to the display (%1)</source>
+        <translation>Conectado a la pantalla (%1)</translation>
+    </message>
+    <message>
+        <source>The serial port %1 to the display is not available</source>
+        <translation>El puerto serie %1 hacia la pantalla no está disponible</translation>
+    </message>
+    <message>
+        <source>Waiting for the display's answer on %1</source>
+        <translation>Esperando la respuesta de la pantalla en %1</translation>
+    </message>
+    <message>
+        <source>Looking for the display…</source>
+        <translation>Buscando la pantalla…</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -123,6 +155,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>FontScaleRatio</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 </TS>

@@ -71,6 +71,38 @@
         <source>About</source>
         <translation>Om</translation>
     </message>
+    <message>
+        <source>The list holds at most %1 favourites. Remove one first.</source>
+        <translation>Listan rymmer högst %1 favoriter. Ta bort en först.</translation>
+    </message>
+    <message>
+        <source>The serial port to the display cannot be used (%1). It is tried again every 10 seconds.</source>
+        <translation>Serieporten till skärmen kan inte användas (%1). Ett nytt försök görs var 10:e sekund.</translation>
+    </message>
+    <message>
+        <source>The favourites file %1 cannot be read. It is kept as it is and not saved over until the next start.</source>
+        <translation>Favoritfilen %1 kan inte läsas. Den behålls som den är och skrivs inte över förrän vid nästa start.</translation>
+    </message>
+    <message>
+        <source>The favourites could not be saved (%1).</source>
+        <translation>Favoriterna kunde inte sparas (%1).</translation>
+    </message>
+    <message>
+        <source>Connected to the display (%1)</source>
+        <translation>Ansluten till skärmen (%1)</translation>
+    </message>
+    <message>
+        <source>The serial port %1 to the display is not available</source>
+        <translation>Serieporten %1 till skärmen är inte tillgänglig</translation>
+    </message>
+    <message>
+        <source>Waiting for the display's answer on %1</source>
+        <translation>Väntar på skärmens svar på %1</translation>
+    </message>
+    <message>
+        <source>Looking for the display…</source>
+        <translation>Söker efter skärmen…</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -123,6 +155,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>FontScaleRatio</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 </TS>

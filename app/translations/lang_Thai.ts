@@ -71,6 +71,38 @@
         <source>About</source>
         <translation>เกี่ยวกับ</translation>
     </message>
+    <message>
+        <source>The list holds at most %1 favourites. Remove one first.</source>
+        <translation>รายการมีรายการโปรดได้สูงสุด %1 รายการ โปรดลบออกหนึ่งรายการก่อน</translation>
+    </message>
+    <message>
+        <source>The serial port to the display cannot be used (%1). It is tried again every 10 seconds.</source>
+        <translation>ไม่สามารถใช้พอร์ตอนุกรมไปยังจอแสดงผลได้ (%1) ระบบจะลองใหม่ทุก 10 วินาที</translation>
+    </message>
+    <message>
+        <source>The favourites file %1 cannot be read. It is kept as it is and not saved over until the next start.</source>
+        <translation>ไม่สามารถอ่านไฟล์รายการโปรด %1 ได้ ไฟล์จะถูกเก็บไว้ตามเดิมและจะไม่ถูกเขียนทับจนกว่าจะเริ่มโปรแกรมครั้งถัดไป</translation>
+    </message>
+    <message>
+        <source>The favourites could not be saved (%1).</source>
+        <translation>ไม่สามารถบันทึกรายการโปรดได้ (%1)</translation>
+    </message>
+    <message>
+        <source>Connected to the display (%1)</source>
+        <translation>เชื่อมต่อกับจอแสดงผลแล้ว (%1)</translation>
+    </message>
+    <message>
+        <source>The serial port %1 to the display is not available</source>
+        <translation>พอร์ตอนุกรม %1 ไปยังจอแสดงผลไม่พร้อมใช้งาน</translation>
+    </message>
+    <message>
+        <source>Waiting for the display's answer on %1</source>
+        <translation>กำลังรอคำตอบจากจอแสดงผลทาง %1</translation>
+    </message>
+    <message>
+        <source>Looking for the display…</source>
+        <translation>กำลังค้นหาจอแสดงผล…</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -123,6 +155,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>FontScaleRatio</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 </TS>

@@ -71,6 +71,38 @@
         <source>About</source>
         <translation>關於</translation>
     </message>
+    <message>
+        <source>The list holds at most %1 favourites. Remove one first.</source>
+        <translation>清單最多可容納 %1 個我的最愛。請先移除一個。</translation>
+    </message>
+    <message>
+        <source>The serial port to the display cannot be used (%1). It is tried again every 10 seconds.</source>
+        <translation>無法使用連接顯示器的序列埠（%1）。每 10 秒會再試一次。</translation>
+    </message>
+    <message>
+        <source>The favourites file %1 cannot be read. It is kept as it is and not saved over until the next start.</source>
+        <translation>無法讀取我的最愛檔案 %1。檔案將保持原樣，在下次啟動前不會被覆寫。</translation>
+    </message>
+    <message>
+        <source>The favourites could not be saved (%1).</source>
+        <translation>無法儲存我的最愛（%1）。</translation>
+    </message>
+    <message>
+        <source>Connected to the display (%1)</source>
+        <translation>已連線到顯示器（%1）</translation>
+    </message>
+    <message>
+        <source>The serial port %1 to the display is not available</source>
+        <translation>連接顯示器的序列埠 %1 無法使用</translation>
+    </message>
+    <message>
+        <source>Waiting for the display's answer on %1</source>
+        <translation>正在等待顯示器在 %1 上的回應</translation>
+    </message>
+    <message>
+        <source>Looking for the display…</source>
+        <translation>正在尋找顯示器…</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -123,6 +155,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>FontScaleRatio</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 </TS>

@@ -71,6 +71,38 @@
         <source>About</source>
         <translation>Про програму</translation>
     </message>
+    <message>
+        <source>The list holds at most %1 favourites. Remove one first.</source>
+        <translation>У списку може бути щонайбільше %1 обраних. Спочатку видаліть один.</translation>
+    </message>
+    <message>
+        <source>The serial port to the display cannot be used (%1). It is tried again every 10 seconds.</source>
+        <translation>Не вдається використати послідовний порт до дисплея (%1). Повторна спроба кожні 10 секунд.</translation>
+    </message>
+    <message>
+        <source>The favourites file %1 cannot be read. It is kept as it is and not saved over until the next start.</source>
+        <translation>Не вдається прочитати файл обраного %1. Його збережено без змін, і до наступного запуску він не буде перезаписаний.</translation>
+    </message>
+    <message>
+        <source>The favourites could not be saved (%1).</source>
+        <translation>Не вдалося зберегти обране (%1).</translation>
+    </message>
+    <message>
+        <source>Connected to the display (%1)</source>
+        <translation>Під’єднано до дисплея (%1)</translation>
+    </message>
+    <message>
+        <source>The serial port %1 to the display is not available</source>
+        <translation>Послідовний порт %1 до дисплея недоступний</translation>
+    </message>
+    <message>
+        <source>Waiting for the display's answer on %1</source>
+        <translation>Очікування відповіді дисплея на %1</translation>
+    </message>
+    <message>
+        <source>Looking for the display…</source>
+        <translation>Пошук дисплея…</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -123,6 +155,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>FontScaleRatio</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 </TS>

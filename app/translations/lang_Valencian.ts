@@ -71,6 +71,38 @@
         <source>About</source>
         <translation>Quant a</translation>
     </message>
+    <message>
+        <source>The list holds at most %1 favourites. Remove one first.</source>
+        <translation>La llista admet com a màxim %1 preferits. Primer elimineu-ne un.</translation>
+    </message>
+    <message>
+        <source>The serial port to the display cannot be used (%1). It is tried again every 10 seconds.</source>
+        <translation>No es pot utilitzar el port sèrie cap a la pantalla (%1). Es torna a intentar cada 10 segons.</translation>
+    </message>
+    <message>
+        <source>The favourites file %1 cannot be read. It is kept as it is and not saved over until the next start.</source>
+        <translation>No es pot llegir el fitxer de preferits %1. Es conserva tal com està i no se sobreescriurà fins al pròxim inici.</translation>
+    </message>
+    <message>
+        <source>The favourites could not be saved (%1).</source>
+        <translation>No s'han pogut guardar els preferits (%1).</translation>
+    </message>
+    <message>
+        <source>Connected to the display (%1)</source>
+        <translation>Connectat a la pantalla (%1)</translation>
+    </message>
+    <message>
+        <source>The serial port %1 to the display is not available</source>
+        <translation>El port sèrie %1 cap a la pantalla no està disponible</translation>
+    </message>
+    <message>
+        <source>Waiting for the display's answer on %1</source>
+        <translation>S'està esperant la resposta de la pantalla en %1</translation>
+    </message>
+    <message>
+        <source>Looking for the display…</source>
+        <translation>S'està buscant la pantalla…</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -123,6 +155,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>FontScaleRatio</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 </TS>

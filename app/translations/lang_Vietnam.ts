@@ -71,6 +71,38 @@
         <source>About</source>
         <translation>Giới thiệu</translation>
     </message>
+    <message>
+        <source>The list holds at most %1 favourites. Remove one first.</source>
+        <translation>Danh sách chứa tối đa %1 mục yêu thích. Hãy xóa một mục trước.</translation>
+    </message>
+    <message>
+        <source>The serial port to the display cannot be used (%1). It is tried again every 10 seconds.</source>
+        <translation>Không thể dùng cổng nối tiếp tới màn hình (%1). Sẽ thử lại mỗi 10 giây.</translation>
+    </message>
+    <message>
+        <source>The favourites file %1 cannot be read. It is kept as it is and not saved over until the next start.</source>
+        <translation>Không thể đọc tệp mục yêu thích %1. Tệp được giữ nguyên và sẽ không bị ghi đè cho đến lần khởi động tiếp theo.</translation>
+    </message>
+    <message>
+        <source>The favourites could not be saved (%1).</source>
+        <translation>Không thể lưu các mục yêu thích (%1).</translation>
+    </message>
+    <message>
+        <source>Connected to the display (%1)</source>
+        <translation>Đã kết nối với màn hình (%1)</translation>
+    </message>
+    <message>
+        <source>The serial port %1 to the display is not available</source>
+        <translation>Cổng nối tiếp %1 tới màn hình không khả dụng</translation>
+    </message>
+    <message>
+        <source>Waiting for the display's answer on %1</source>
+        <translation>Đang chờ màn hình trả lời trên %1</translation>
+    </message>
+    <message>
+        <source>Looking for the display…</source>
+        <translation>Đang tìm màn hình…</translation>
+    </message>
 </context>
 <context>
     <name>HintDialog</name>
@@ -123,6 +155,13 @@
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>FontScaleRatio</name>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 </TS>

@@ -20,9 +20,11 @@
 #include "AboutDialog.h"
 #include "AssistantRun.h"
 #include "DropIntake.h"
+#include "ElidingLabel.h"
 #include "FavouritesStore.h"
 #include "FavouritesUpload.h"
 #include "FontScaleRatio.h"
+#include "LinkState.h"
 #include "LocalConfig.h"
 #include "Logging.h"
 #include "MaskWidget.h"
@@ -212,7 +214,17 @@ QWidget* MainDialog::buildTitleBar()
     m_titleLabel = new QLabel(m_titleWidget);
     m_titleLabel->setObjectName("label");
     m_titleLabel->setStyleSheet("color:#ffffff; font - style:normal;font - stretch:normal;font - family:NotoSans;");
-    grid->addWidget(m_titleLabel, 0, 1);
+    // The link's line sits under the title, inside the bar's own height.
+    auto* titleColumn = new QVBoxLayout;
+    titleColumn->setObjectName("titleColumn");
+    titleColumn->setContentsMargins(0, 2, 0, 2);
+    titleColumn->setSpacing(0);
+    titleColumn->addWidget(m_titleLabel);
+    m_stateLabel = new ElidingLabel(m_titleWidget);
+    m_stateLabel->setObjectName("stateLabel");
+    m_stateLabel->setStyleSheet("color:#e3eaed;");
+    titleColumn->addWidget(m_stateLabel);
+    grid->addLayout(titleColumn, 0, 1);
     grid->setColumnStretch(1, 1);
     grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 2);
 
@@ -371,6 +383,9 @@ void MainDialog::initInterface()
 
     m_titleLabel->setText(tr("  Corvane  Assistant"));
     FontScaleRatio::instance()->applyFont("Helvetica", 12, m_titleLabel);
+    FontScaleRatio::instance()->applyFont("Helvetica", 8, m_stateLabel);
+    // Lined up with the title's text, which starts after its two blanks.
+    m_stateLabel->setIndent(m_titleLabel->fontMetrics().horizontalAdvance(QStringLiteral("  ")));
     m_hintLabel->setText(tr("  Drag the shortcut here to add favorite."));
     m_trash->setLook(TrashWIdget::Look::Idle);
 
@@ -388,8 +403,6 @@ void MainDialog::initInterface()
 void MainDialog::buildTray()
 {
     m_trayIcon = new QSystemTrayIcon(this);
-    m_trayIcon->setIcon(QIcon(":/Resource/imageM40/corvane.png"));
-    m_trayIcon->setToolTip(tr("Corvane assistant"));
     connect(m_trayIcon, &QSystemTrayIcon::activated, this, &MainDialog::trayiconActivated);
 
     m_trayMenu = new QMenu(this);
@@ -402,7 +415,31 @@ void MainDialog::buildTray()
     m_trayMenu->addAction(m_syncAction);
     m_trayMenu->addAction(m_exitAction);
     m_trayIcon->setContextMenu(m_trayMenu);
+    showLinkState(m_run.linkState());
+    connect(&m_run, &AssistantRun::linkStateChanged, this, &MainDialog::showLinkState);
     m_trayIcon->show();
+}
+
+const char* MainDialog::trayPicture(bool linked)
+{
+    return linked ? ":/Resource/imageM40/corvane.png" : ":/Resource/imageM40/corvane-unlinked.png";
+}
+
+void MainDialog::showLinkState(const LinkState& state)
+{
+    const QString line = state.userLine();
+    m_stateLabel->setFullText(line);
+    const bool linked = state.word() == LinkState::Word::Connected;
+    if (int(linked) != m_trayLinked) {
+        m_trayLinked = linked;
+        m_trayIcon->setIcon(QIcon(trayPicture(linked)));
+    }
+    const QString toolTip = tr("Corvane assistant") + '\n' + line;
+    if (toolTip == m_trayIcon->toolTip())
+        return;
+    m_trayIcon->setToolTip(toolTip);
+    // The notification area cannot be read back, so the log tells what it shows.
+    qDebug().noquote() << "tray tool tip:" << QString(toolTip).replace('\n', QLatin1String("\\n"));
 }
 
 void MainDialog::showWindow()

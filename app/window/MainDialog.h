@@ -8,6 +8,8 @@
 #include "WindowDragger.h"
 
 class AssistantRun;
+class ElidingLabel;
+struct LinkState;
 class FavouritesStore;
 class FavouritesUpload;
 class RemoteOpener;
@@ -46,6 +48,10 @@ public:
     void showWindow();
 
     QSystemTrayIcon* trayIcon() const { return m_trayIcon; }
+    // The link's line under the title; its full text is the run's LinkState::userLine().
+    ElidingLabel* stateLabel() const { return m_stateLabel; }
+    // The tray's pictures: the program's icon while linked, the same greyed otherwise.
+    static const char* trayPicture(bool linked);
     QMenu* trayMenu() const { return m_trayMenu; }
     NListWidget* listWidget() const { return m_list; }
     AssistantRun& run() const { return m_run; }
@@ -89,6 +95,8 @@ private:
     void buildTray();
     void initInterface();
     void closeForQuit();
+    // The title bar's line, the tray's picture and its tool tip follow the link.
+    void showLinkState(const LinkState& state);
 
     AssistantRun& m_run;
     Setup m_setup;
@@ -100,6 +108,8 @@ private:
 
     QWidget* m_titleWidget = nullptr;
     QLabel* m_titleLabel = nullptr;
+    ElidingLabel* m_stateLabel = nullptr;
+    int m_trayLinked = -1; // the picture shown: 1 linked, 0 not, -1 none yet
     RollingLable* m_hintLabel = nullptr;
     NListWidget* m_list = nullptr;
     TrashWIdget* m_trash = nullptr;

@@ -94,31 +94,42 @@ bool toText(const VARIANT& value, std::string& text)
     }
 }
 
-constexpr LONG waitForever = -1; // WBEM_INFINITE
+// How long one query may take to deliver all its objects. A hung or overloaded WMI service
+// otherwise keeps the caller waiting for good; the answer is then "not available".
+constexpr ULONGLONG queryBudgetMs = 5000;
 
-// Calls onObject for each object of the class until it returns false.
+// Calls onObject for each object of the class until it returns false; false when the query
+// failed or its objects did not all come within the budget (what onObject saw is then void).
 template <typename OnObject>
-void forEachObject(const std::wstring& nameSpace, const std::wstring& className, OnObject onObject)
+bool forEachObject(const std::wstring& nameSpace, const std::wstring& className, OnObject onObject)
 {
     Connection& wmi = connection();
     if (!wmi.connect(nameSpace))
-        return;
+        return false;
     BSTR language = SysAllocString(L"WQL");
     BSTR query = SysAllocString((L"SELECT * FROM " + className).c_str());
     ComPtr<IEnumWbemClassObject> objects;
+    const ULONGLONG deadline = GetTickCount64() + queryBudgetMs;
     const HRESULT result = wmi.services->ExecQuery(
         language, query, WBEM_FLAG_FORWARD_ONLY | WBEM_FLAG_RETURN_IMMEDIATELY, nullptr, objects.put());
     SysFreeString(language);
     SysFreeString(query);
     if (FAILED(result) || !objects)
-        return;
+        return false;
     for (;;) {
+        const ULONGLONG now = GetTickCount64();
+        if (now >= deadline)
+            return false;
         ComPtr<IWbemClassObject> object;
         ULONG returned = 0;
-        if (objects->Next(waitForever, 1, object.put(), &returned) != WBEM_S_NO_ERROR || returned == 0)
-            return;
+        // WBEM_S_FALSE with nothing returned is the end; WBEM_S_TIMEDOUT and errors are failures.
+        const HRESULT next = objects->Next(LONG(deadline - now), 1, object.put(), &returned);
+        if (next == WBEM_S_FALSE && returned == 0)
+            return true;
+        if ((next != WBEM_S_NO_ERROR && next != WBEM_S_FALSE) || returned == 0)
+            return false;
         if (!onObject(object.get()))
-            return;
+            return true;
     }
 }
 
@@ -128,7 +139,7 @@ std::vector<std::string> wmiQuery(const std::wstring& nameSpace, const std::wstr
                                   const std::wstring& property)
 {
     std::vector<std::string> texts;
-    forEachObject(nameSpace, className, [&](IWbemClassObject* object) {
+    const bool complete = forEachObject(nameSpace, className, [&](IWbemClassObject* object) {
         VARIANT value;
         VariantInit(&value);
         if (FAILED(object->Get(property.c_str(), 0, &value, nullptr, nullptr)))
@@ -139,6 +150,8 @@ std::vector<std::string> wmiQuery(const std::wstring& nameSpace, const std::wstr
         VariantClear(&value);
         return true;
     });
+    if (!complete)
+        texts.clear();
     return texts;
 }
 
@@ -146,7 +159,7 @@ std::vector<std::map<std::wstring, std::string>> wmiRows(const std::wstring& nam
                                                          const std::vector<std::wstring>& properties)
 {
     std::vector<std::map<std::wstring, std::string>> rows;
-    forEachObject(nameSpace, className, [&](IWbemClassObject* object) {
+    const bool complete = forEachObject(nameSpace, className, [&](IWbemClassObject* object) {
         std::map<std::wstring, std::string> row;
         for (const auto& property : properties) {
             VARIANT value;
@@ -159,6 +172,8 @@ std::vector<std::map<std::wstring, std::string>> wmiRows(const std::wstring& nam
         rows.push_back(std::move(row));
         return true;
     });
+    if (!complete)
+        rows.clear();
     return rows;
 }
 

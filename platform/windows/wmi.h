@@ -5,7 +5,10 @@
 #include <vector>
 
 // Reads WMI classes. The connection is kept per thread between calls and made again when
-// another namespace is asked for; every failure gives an empty list.
+// another namespace is asked for; every failure gives an empty list, and so does a query whose
+// objects do not all come within a few seconds. Making the connection cannot be bounded (it can
+// take minutes after logon or on a hung service): callers that must not wait call from a thread
+// of their own.
 namespace platform::win {
 
 // The property of every object of className in the namespace, as text, in WMI's order; the

@@ -131,6 +131,30 @@ TEST_F(AssistantWithDisplay, FindsTheDisplayThroughThePtyAndUdpAndConnects)
         << readTextFile(s->dataFolder() + "/settingMac.ini").toStdString();
 }
 
+TEST_F(AssistantWithDisplay, LogsEachLinkStateAndShowsTheLineInTheTrayToolTip)
+{
+    const auto logger = [] { return readTextFile(s->path("app/logger.txt")); };
+    const QRegularExpression connected(
+        "^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d link state: connected serial \\S+ open; display MAC 2:0:76:10:94:1; "
+        "discovery idle; link to 127\\.0\\.0\\.1:\\d+ since [^;]+; last publish 4 favourites at ",
+        QRegularExpression::MultilineOption);
+    ASSERT_TRUE(eventually([&] { return logger().contains(connected); })) << s->diagnostics().toStdString();
+    // Waiting for the board's answer on the open port, then searching with the MAC, then linked.
+    const QString log = logger();
+    const int waiting = log.indexOf(QRegularExpression("link state: waiting-for-mac serial \\S+ open; display MAC unknown"));
+    const int searching = log.indexOf(QRegularExpression("link state: searching serial \\S+ open; display MAC 2:0:76:10:94:1;"));
+    const int linked = log.indexOf("link state: connected ");
+    EXPECT_GE(waiting, 0) << log.right(4000).toStdString();
+    EXPECT_GT(searching, waiting);
+    EXPECT_GT(linked, searching);
+    // The tray's tool tip: the program's name, then the line (the window's log of what the tray shows).
+    EXPECT_TRUE(eventually([&] {
+        return logger().contains(QRegularExpression("tray tool tip: Corvane +[Aa]ssistant\\\\nConnected to the display \\(127\\.0\\.0\\.1\\)\r?$",
+                                                    QRegularExpression::MultilineOption));
+    })) << logger().right(4000).toStdString();
+    EXPECT_TRUE(log.contains(QRegularExpression("tray tool tip: Corvane +[Aa]ssistant\\\\nLooking for the display…")));
+}
+
 TEST_F(AssistantWithDisplay, PublishesTheSeededFavouritesWithPngIcons)
 {
     SimulatedDisplay& d = *s->display;

@@ -4,18 +4,21 @@
 #include <functional>
 #include <mutex>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "IZentorAssistant.h"
 
 // Answers every request with a fixed value; can be told to throw instead, or to hold the
-// answers for sampled figures until released.
+// answers for sampled or probed figures until released (a held probe kind refuses a second one,
+// as a stuck probe does).
 class FixedAssistant : public IZentorAssistant {
 public:
     int accent = 0x11223344;
     QString text = QStringLiteral("fixed");
     std::atomic<bool> failing{false};
     std::atomic<bool> holdSampled{false};
+    std::atomic<bool> holdProbed{false};
     std::atomic<int> calls{0};
 
     int accentColor() override { return check(accent); }
@@ -65,9 +68,43 @@ public:
             answer();
     }
 
+    bool whenProbed(std::uint16_t kind, std::function<void()> answer) override
+    {
+        {
+            std::lock_guard lock(_heldLock);
+            if (holdProbed) {
+                for (const auto& held : _heldProbes)
+                    if (held.first == kind)
+                        return false;
+                _heldProbes.emplace_back(kind, std::move(answer));
+                return true;
+            }
+        }
+        answer();
+        return true;
+    }
+    std::size_t heldProbeCount()
+    {
+        std::lock_guard lock(_heldLock);
+        return _heldProbes.size();
+    }
+    // Runs the held probe answers in the order they came, on the calling thread.
+    void releaseProbed()
+    {
+        std::vector<std::pair<std::uint16_t, std::function<void()>>> held;
+        {
+            std::lock_guard lock(_heldLock);
+            held.swap(_heldProbes);
+            holdProbed = false;
+        }
+        for (auto& answer : held)
+            answer.second();
+    }
+
 private:
     std::mutex _heldLock;
     std::vector<std::function<void()>> _held;
+    std::vector<std::pair<std::uint16_t, std::function<void()>>> _heldProbes;
 
     template <typename T> T check(T value)
     {

@@ -139,6 +139,73 @@ TEST_F(LinkTest, SampledFiguresDoNotHoldUpTheRequestsBehindThem)
     EXPECT_EQ(replies[4]->data(), toBigEndian32(2000));
 }
 
+TEST_F(LinkTest, ProbesThatHangHoldUpNeitherHeartbeatsNorOtherReplies)
+{
+    assistant.holdProbed = true;
+    connect();
+    ASSERT_TRUE(display.waitTcp([](const auto& frames) { return heartbeatsOn(frames, 1) >= 1; }));
+    const std::size_t beatsBefore = heartbeatsOn(display.tcpFrames(), 1);
+    // The processor's name and the system's version hang; a second request for the name comes
+    // while the first is stuck, then requests answered on the link itself.
+    display.sendTcp(frameOf(GetCpuName) + frameOf(GetOsVersion) + frameOf(GetCpuName) + frameOf(OpenApp, "Calc") +
+                    frameOf(SleepPc) + frameOf(GetCpuUsage));
+    ASSERT_TRUE(waitReceived(4));
+    auto replies = received();
+    ASSERT_EQ(replies.size(), 4u);
+    EXPECT_EQ(replies[0]->code(), GetCpuNameReply); // at once, as "not available"
+    EXPECT_TRUE(replies[0]->data().isEmpty());
+    EXPECT_EQ(replies[1]->code(), OpenAppReply);
+    EXPECT_EQ(replies[2]->code(), SleepPcReply);
+    EXPECT_EQ(replies[3]->code(), GetCpuUsageReply);
+    EXPECT_EQ(assistant.heldProbeCount(), 2u);
+    ASSERT_TRUE(display.waitTcp([&](const auto& frames) { return heartbeatsOn(frames, 1) >= beatsBefore + 2; }));
+
+    // The stuck probes return: their replies follow, with their figures.
+    assistant.releaseProbed();
+    ASSERT_TRUE(waitReceived(6));
+    replies = received();
+    EXPECT_EQ(replies[4]->code(), GetCpuNameReply);
+    EXPECT_EQ(replies[4]->data(), "fixed cpu");
+    EXPECT_EQ(replies[5]->code(), GetOsVersionReply);
+    EXPECT_EQ(replies[5]->data(), QByteArray(1, 3));
+    EXPECT_EQ(service.state(), IOService::Connected);
+}
+
+TEST_F(LinkTest, ProbeAnswerOfADroppedLinkIsNotSentOnTheNext)
+{
+    assistant.holdProbed = true;
+    connect();
+    display.sendTcp(frameOf(GetCpuName));
+    ASSERT_TRUE(corvane::test::waitFor([&] { return assistant.heldProbeCount() == 1; }));
+    display.closeConnection();
+    ASSERT_TRUE(display.waitConnections(2));
+    ASSERT_TRUE(service.waitStateCount(IOService::Connected, 2));
+    assistant.releaseProbed();
+    display.sendTcp(frameOf(GetBoardSerial));
+    // Had the late answer gone out, it would have been queued before this request's reply.
+    ASSERT_TRUE(waitReceived(1));
+    const auto replies = received();
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0]->code(), GetBoardSerialReply);
+}
+
+TEST(LinkProbes, AnswerArrivingAfterTheServiceWentIsDropped)
+{
+    corvane::test::FakeDisplay display;
+    FixedAssistant assistant;
+    assistant.holdProbed = true;
+    auto service = std::make_unique<RecordingService>(&assistant, fastTimings());
+    service->setEndpoint(QStringLiteral("127.0.0.1"), display.tcpPort());
+    service->start();
+    ASSERT_TRUE(display.waitConnections(1));
+    ASSERT_TRUE(service->waitState(IOService::Connected));
+    display.sendTcp(frameOf(GetCpuTemperature));
+    ASSERT_TRUE(corvane::test::waitFor([&] { return assistant.heldProbeCount() == 1; }));
+    service.reset();
+    assistant.releaseProbed(); // a probe stuck past its owner's end touches nothing that went
+    EXPECT_EQ(assistant.calls.load(), 1);
+}
+
 TEST_F(LinkTest, DisconnectedCallbackFollowsTheLinkDown)
 {
     // Shared with the callbacks, which the service may still call after an early return.

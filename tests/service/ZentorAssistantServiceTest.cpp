@@ -11,6 +11,7 @@
 #include "PUBComClass.h"
 #include "SystemProbes.h"
 #include "TestEnvironment.h"
+#include "Waiting.h"
 #include "DesktopFixtures.h"
 #include "ZentorAssistantService.h"
 
@@ -39,15 +40,23 @@ protected:
         g_display->listen();
         g_display->closeConnection();
         g_display->clearTcp();
+        service = std::make_unique<ZentorAssistantService>(fastOptions());
+    }
+    void TearDown() override
+    {
+        hang.release();
+        service.reset();
+    }
+    static ZentorAssistantService::Options fastOptions()
+    {
         ZentorAssistantService::Options options;
         options.udpPort = 0; // the product's 11111 is left to the program
         options.timings.heartbeatPeriod = 200ms;
         options.timings.connectRetryDelay = 20ms;
         options.timings.macPollInterval = 20ms;
         options.timings.broadcastInterval = 50ms;
-        service = std::make_unique<ZentorAssistantService>(options);
+        return options;
     }
-    void TearDown() override { service.reset(); }
 
     std::size_t findHostCount() const
     {
@@ -84,7 +93,35 @@ protected:
         return corvane::test::waitFor([&] { return nonHeartbeat().size() >= count; });
     }
 
+    std::size_t heartbeatCount() const
+    {
+        std::size_t n = 0;
+        for (const auto& cell : g_display->tcpCells())
+            n += cell->code() == Heartbeat ? 1 : 0;
+        return n;
+    }
+
+    corvane::test::Hang hang; // outlives the service, whose probe may pass it
     std::unique_ptr<ZentorAssistantService> service;
+};
+
+// A service whose processor-name probe hangs until released, as a query of a hung system
+// service does.
+class HangingNameService : public ZentorAssistantService {
+public:
+    HangingNameService(corvane::test::Hang& hang, Options options)
+        : ZentorAssistantService(std::move(options))
+        , _hang(hang)
+    {
+    }
+    QString cpuName() override
+    {
+        _hang.pass();
+        return QStringLiteral("late name");
+    }
+
+private:
+    corvane::test::Hang& _hang;
 };
 
 StartMenuItemPtr item(const QString& name, const QByteArray& icon)
@@ -156,6 +193,43 @@ TEST_F(ServiceTest, SamplesLoadAndTrafficOnlyWhileLinked)
     g_display->refuse();
     g_display->closeConnection();
     EXPECT_TRUE(corvane::test::waitFor([&] { return !service->probes().sampler().sampling(); }));
+}
+
+TEST_F(ServiceTest, AHangingProbeHoldsUpNeitherHeartbeatsNorOtherReplies)
+{
+    service.reset();
+    service = std::make_unique<HangingNameService>(hang, fastOptions());
+    discoverAndConnect();
+    g_display->sendTcp(CommandCell(GetCpuName).fullCmd());
+    ASSERT_TRUE(corvane::test::waitFor([&] { return hang.entered(); }));
+    const std::size_t beats = heartbeatCount();
+
+    // Meanwhile: the name again, another probe that may block (it waits its turn on the probe
+    // thread), quick figures, a sampled one, and an opening.
+    CommandCell open(OpenApp);
+    open.setData(QByteArray("Calc"));
+    g_display->sendTcp(CommandCell(GetCpuName).fullCmd() + CommandCell(GetOsVersion).fullCmd() +
+                       CommandCell(GetDnsServers).fullCmd() + CommandCell(GetMacAddress).fullCmd() +
+                       open.fullCmd() + CommandCell(GetCpuUsage).fullCmd());
+    ASSERT_TRUE(waitNonHeartbeat(5));
+    auto replies = nonHeartbeat();
+    ASSERT_EQ(replies.size(), 5u);
+    EXPECT_EQ(replies[0]->code(), GetCpuNameReply); // the stuck kind: "not available" at once
+    EXPECT_TRUE(replies[0]->data().isEmpty());
+    std::set<std::uint16_t> codes;
+    for (std::size_t i = 1; i < replies.size(); ++i)
+        codes.insert(replies[i]->code());
+    EXPECT_EQ(codes, (std::set<std::uint16_t>{GetDnsServersReply, GetMacAddressReply, OpenAppReply, GetCpuUsageReply}));
+    ASSERT_TRUE(corvane::test::waitFor([&] { return heartbeatCount() >= beats + 2; }));
+    EXPECT_TRUE(service->ioService().isConnected());
+
+    // The probe returns: its answer goes out, then the one that waited behind it.
+    hang.release();
+    ASSERT_TRUE(waitNonHeartbeat(7));
+    replies = nonHeartbeat();
+    EXPECT_EQ(replies[5]->code(), GetCpuNameReply);
+    EXPECT_EQ(replies[5]->data(), "late name");
+    EXPECT_EQ(replies[6]->code(), GetOsVersionReply);
 }
 
 TEST_F(ServiceTest, SleepStartsTheSuspendCommand)
@@ -338,4 +412,45 @@ TEST_F(ServiceTest, MadeWithoutTheDisplaySideItLeavesThePortAloneUntilItTakesIt)
     EXPECT_EQ(unlinked.removals, 0);
     EXPECT_FALSE(unlinked.orderly);
     EXPECT_TRUE(portIsFree(port));
+
+// The parts of the link's state reach the hub from the threads where they change, in the order
+// they happen: the run's owner builds its one value from them.
+TEST_F(ServiceTest, TellsTheHubEachChangeOfDiscoveryMacAndLinkInOrder)
+{
+    QStringList events;
+    QObject receiver; // on this thread, so every event arrives queued, in order
+    QObject::connect(&g_pubCom, &PUBComClass::signal_discoveryChanged, &receiver, [&](bool looking, QDateTime since) {
+        events << (looking ? "looking" : "stopped");
+        EXPECT_EQ(since.isNull(), !looking);
+    });
+    QObject::connect(&g_pubCom, &PUBComClass::signal_displayMacKnown, &receiver,
+                     [&](QString mac) { events << "mac " + mac; });
+    QObject::connect(&g_pubCom, &PUBComClass::signal_linkConnected, &receiver, [&](QString address, int port, QDateTime since) {
+        events << QStringLiteral("connected %1:%2").arg(address).arg(port);
+        EXPECT_TRUE(since.isValid());
+    });
+    QObject::connect(&g_pubCom, &PUBComClass::signal_linkDropped, &receiver, [&](QString reason, QDateTime) {
+        // The system's own words follow; what comes before them is ours.
+        events << "dropped " + reason.section(',', 0, 0).section(" failed", 0, 0);
+    });
+    const QString display = QStringLiteral("127.0.0.1:%1").arg(g_display->tcpPort());
+    const auto waitEvents = [&](int count) { return corvane::test::waitFor([&] { return events.size() >= count; }); };
+
+    discoverAndConnect();
+    ASSERT_TRUE(waitEvents(4)) << events.join('|').toStdString();
+    EXPECT_EQ(events, (QStringList{"looking", "mac 0:17:34:51:68:85", "stopped", "connected " + display}));
+    EXPECT_EQ(service->hostFinder().discoverySince(), QDateTime());
+
+    // Dropped by the display: reconnected at once, discovery stays off.
+    g_display->closeConnection();
+    ASSERT_TRUE(waitEvents(6)) << events.join('|').toStdString();
+    EXPECT_EQ(events.mid(4), (QStringList{"dropped connection to " + display + " lost", "connected " + display}));
+
+    // Then the connect fails: discovery starts again.
+    g_display->refuse();
+    g_display->closeConnection();
+    ASSERT_TRUE(waitEvents(9)) << events.join('|').toStdString();
+    EXPECT_EQ(events.mid(6), (QStringList{"dropped connection to " + display + " lost", "dropped connect to " + display,
+                                          "looking"}));
+    EXPECT_TRUE(service->hostFinder().discoverySince().isValid());
 }

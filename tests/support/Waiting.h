@@ -9,7 +9,10 @@
 #include <QString>
 #include <QThread>
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 
 namespace corvane::test {
 
@@ -25,6 +28,36 @@ inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 1500
     }
     return true;
 }
+
+// Stands in for a call that hangs: pass() blocks until release(), at most 10 s so that a failing
+// test still ends.
+class Hang {
+public:
+    void pass()
+    {
+        std::unique_lock guard(_lock);
+        _entered = true;
+        _changed.notify_all();
+        _changed.wait_for(guard, std::chrono::seconds(10), [&] { return _released; });
+    }
+    void release()
+    {
+        std::lock_guard guard(_lock);
+        _released = true;
+        _changed.notify_all();
+    }
+    bool entered()
+    {
+        std::lock_guard guard(_lock);
+        return _entered;
+    }
+
+private:
+    std::mutex _lock;
+    std::condition_variable _changed;
+    bool _entered = false;
+    bool _released = false;
+};
 
 // The file's text, or empty when it cannot be read.
 inline QString readTextFile(const QString& path)

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "MyThread.h"
+#include "PUBComClass.h"
 #include "SerialLink.h"
 
 namespace {
@@ -197,6 +198,13 @@ TEST(SerialLink, HangUpClosesThePortAndANewDeviceAtTheSamePathIsUsed)
     auto first = std::make_unique<Pty>();
     pointAt(port, first->slavePath());
     corvane::test::DebugCapture debug;
+    // Every change between open and unusable reaches the hub, queued to this thread.
+    QStringList changes;
+    QObject receiver;
+    QObject::connect(&g_pubCom, &PUBComClass::signal_serialLineChanged, &receiver,
+                     [&](QString device, bool open, QString reason) {
+                         changes << device + (open ? " open" : " unusable: " + reason);
+                     });
     SerialLink link(port, {}, nullptr, std::chrono::milliseconds(20));
     ASSERT_TRUE(link.isOpen());
     EXPECT_EQ(first->read(kRequest.size()), kRequest);
@@ -216,6 +224,13 @@ TEST(SerialLink, HangUpClosesThePortAndANewDeviceAtTheSamePathIsUsed)
     pointAt(port, second.slavePath());
     EXPECT_EQ(second.read(kRequest.size()), kRequest);
     EXPECT_TRUE(link.isOpen());
+    EXPECT_TRUE(link.lastFault().isEmpty());
+    ASSERT_TRUE(corvane::test::waitFor([&] { return changes.size() >= 4; })) << changes.join('|').toStdString();
+    ASSERT_EQ(changes.size(), 4) << changes.join('|').toStdString();
+    EXPECT_EQ(changes[0], port + " open");
+    EXPECT_TRUE(changes[1].startsWith(port + " unusable: " + port + ": ")) << changes[1].toStdString(); // hung up, or an I/O error
+    EXPECT_EQ(changes[2], port + " unusable: " + port + ": No such file or directory");
+    EXPECT_EQ(changes[3], port + " open");
 }
 
 TEST(SerialLink, FloodReachesTheHandlerWholeInOrderAndInBoundedChunks)

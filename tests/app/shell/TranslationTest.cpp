@@ -1,31 +1,12 @@
-#include <QFile>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTranslator>
 #include <gmock/gmock.h>
 #include <utility>
 #include <vector>
 
 #include "LanguageTable.h"
+#include "SourceTexts.h"
 
-namespace {
-using SourceText = std::pair<QString, QString>; // context, source text
-
-// The interface texts every catalogue must translate, as the windows pass them to tr().
-std::vector<SourceText> sourceTexts()
-{
-    QFile file(qEnvironmentVariable("CORVANE_TEST_SOURCE_DIR") + "/app/translations/source_texts.txt");
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << file.fileName().toStdString();
-    const QRegularExpression line(R"re(^(\w+)\s+"(.*)"$)re");
-    std::vector<SourceText> texts;
-    for (const QString& text : QString::fromUtf8(file.readAll()).split('\n')) {
-        const QRegularExpressionMatch match = line.match(text);
-        if (match.hasMatch())
-            texts.emplace_back(match.captured(1), match.captured(2));
-    }
-    return texts;
-}
-} // namespace
 
 TEST(LanguageTable, MapsEachCodeToItsCatalogue)
 {
@@ -72,7 +53,7 @@ TEST(LanguageTable, DesktopLocalesFindTheirCatalogue)
 
 TEST(Catalogues, EveryCatalogueTranslatesEveryInterfaceText)
 {
-    const auto texts = sourceTexts();
+    const auto texts = corvane::test::listedSourceTexts();
     ASSERT_FALSE(texts.empty());
     for (int code = 1; code <= 32; ++code) {
         QTranslator translator;

@@ -18,7 +18,10 @@
 #include "HintDialog.h"
 #include "FontScaleRatio.h"
 #include "AssistantRun.h"
+#include "DebugCapture.h"
+#include "ElidingLabel.h"
 #include "MainDialog.h"
+#include "PUBComClass.h"
 #include "NListWidget.h"
 #include "TrashWIdget.h"
 #include "DesktopFixtures.h"
@@ -232,7 +235,8 @@ TEST(MainDialogTray, ClicksShowTheWindowAndTheMenuHasSyncThenExit)
     for (QAction* action : window.trayMenu()->actions())
         entries << action->text();
     EXPECT_EQ(entries, (QStringList{"Manual sync", "Exit"}));
-    EXPECT_EQ(window.trayIcon()->toolTip(), "Corvane assistant");
+    // The program's name first, then the link's line.
+    EXPECT_EQ(window.trayIcon()->toolTip(), "Corvane assistant\n" + window.run().linkState().userLine());
 }
 
 TEST(MainDialogTitleBar, HideButtonHidesAndWakeUpShowsAgain)
@@ -464,6 +468,96 @@ TEST(MainDialogHints, UnreadableRecordsAreHintedOncePerRunAndNeverSavedOver)
         EXPECT_TRUE(hintTexts().isEmpty());
     }
     EXPECT_TRUE(QFileInfo(records).isDir());
+}
+
+// Whether every pixel is grey (the picture of a program not linked) or some carry colour.
+bool allGrey(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() > 0 && (c.red() != c.green() || c.green() != c.blue()))
+                return false;
+        }
+    return true;
+}
+
+TEST(MainDialogLinkState, LineUnderTheTitleTrayPictureAndToolTipFollowTheRun)
+{
+    TestWindow window(setupFor(1.0));
+    window.showWindow();
+    DebugCapture debug;
+    const QImage linkedPicture(MainDialog::trayPicture(true));
+    const QImage notLinkedPicture(MainDialog::trayPicture(false));
+    ASSERT_FALSE(linkedPicture.isNull());
+    ASSERT_EQ(notLinkedPicture.size(), linkedPicture.size());
+    EXPECT_FALSE(allGrey(linkedPicture));
+    EXPECT_TRUE(allGrey(notLinkedPicture));
+
+    struct Step {
+        const char* what;
+        std::function<void()> raise;
+        const char* line;
+        bool linked;
+    };
+    const Step steps[] = {
+        {"port fails", [] { emit g_pubCom.signal_serialLineChanged("COM1", false, "COM1: Access is denied."); },
+         "The serial port COM1 to the display is not available", false},
+        {"MAC known", [] { emit g_pubCom.signal_displayMacKnown("2:0:76:10:94:1"); }, "Looking for the display…", false},
+        {"linked", [] { emit g_pubCom.signal_linkConnected("192.168.1.20", 5000, QDateTime::currentDateTime()); },
+         "Connected to the display (192.168.1.20)", true},
+        {"published", [] { emit g_pubCom.signal_favouritesPublished(3, QDateTime::currentDateTime()); },
+         "Connected to the display (192.168.1.20)", true},
+        {"dropped", [] { emit g_pubCom.signal_linkDropped("connection lost", QDateTime::currentDateTime()); },
+         "Looking for the display…", false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.raise();
+        QCoreApplication::sendPostedEvents(&window.run(), QEvent::MetaCall);
+        const QString line = QString::fromUtf8(step.line);
+        EXPECT_EQ(window.stateLabel()->fullText(), line);
+        EXPECT_EQ(window.stateLabel()->text(), line); // short enough to be shown whole
+        EXPECT_EQ(window.trayIcon()->toolTip(), "Corvane assistant\n" + line);
+        const QImage shown = window.trayIcon()->icon().pixmap(linkedPicture.size()).toImage();
+        EXPECT_EQ(shown.size(), linkedPicture.size());
+        EXPECT_EQ(allGrey(shown), !step.linked);
+    }
+    // The log says what the tray shows, once per change of its text.
+    EXPECT_EQ(debug.count("tray tool tip: Corvane assistant\\nConnected to the display (192.168.1.20)"), 1);
+    EXPECT_EQ(debug.count("tray tool tip: Corvane assistant\\nLooking for the display…"), 2);
+}
+
+TEST(MainDialogLinkState, TheLineSitsInTheTitleBarWithoutChangingTheWindow)
+{
+    for (const double scale : {1.0, 3.0}) {
+        SCOPED_TRACE(scale);
+        TestWindow window(setupFor(scale));
+        window.showWindow();
+        QWidget* titleBar = child(&window, "titleWidget");
+        QWidget* title = child(&window, "label");
+        ElidingLabel* line = window.stateLabel();
+        EXPECT_EQ(line->objectName(), "stateLabel");
+        EXPECT_EQ(window.size(), MainDialog::windowSize(scale));
+        EXPECT_GE(titleBar->height(), 36);
+        EXPECT_LE(titleBar->height(), 40);
+        EXPECT_EQ(line->parentWidget(), titleBar);
+        EXPECT_GE(line->y(), title->y() + title->height() / 2);
+        EXPECT_LE(line->y() + line->height(), titleBar->height());
+        EXPECT_EQ(child(&window, "widget")->height(), 88);
+
+        // A port with a long name: the line ends in "…" within the bar, the whole of it in its tool tip.
+        const QString port = "/dev/serial/by-id/usb-Prolific_Technology_Inc._USB-Serial_Controller_D-if00-port0"
+            + QString(" and more").repeated(40);
+        emit g_pubCom.signal_serialLineChanged(port, false, "gone");
+        QCoreApplication::sendPostedEvents(&window.run(), QEvent::MetaCall);
+        EXPECT_EQ(line->fullText(), QStringLiteral("The serial port %1 to the display is not available").arg(port));
+        EXPECT_TRUE(line->text().endsWith(QChar(0x2026))) << line->text().toStdString();
+        EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->contentsRect().width() - line->indent());
+        EXPECT_EQ(line->toolTip(), line->fullText());
+        EXPECT_EQ(window.size(), MainDialog::windowSize(scale));
+        EXPECT_LE(titleBar->height(), 40);
+    }
 }
 
 } // namespace
