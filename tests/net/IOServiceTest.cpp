@@ -425,17 +425,22 @@ TEST_F(LinkTest, HandOverWithdrawsTheItemsBehindWhatIsQueuedAndWaitsForTheDispla
 TEST_F(LinkTest, RequestsArrivingWhileTheLinkIsHandedOverAreNotServed)
 {
     connect();
-    // The display does not read on, so it never closes its side and the close waits for its limit.
+    // The display reads no further than the withdrawal (a read it has armed takes that), so it
+    // never sees the end of stream behind it and the close waits for its limit.
     display.pauseReading(true);
-    auto closed = std::async(std::launch::async, [&] { return service.withdrawAndClose({}, 1s); });
+    auto calc = std::make_shared<StartMenuItem>();
+    calc->displayName = "Calc";
+    auto closed = std::async(std::launch::async, [&] { return service.withdrawAndClose({calc}, 1s); });
     ASSERT_TRUE(corvane::test::waitFor([&] { return service.isClosing(); }));
     display.sendTcp(frameOf(OpenApp, "Calc") + frameOf(GetCpuName));
     const IOService::Withdrawal withdrawal = closed.get();
-    EXPECT_EQ(withdrawal.removals, 0);
+    EXPECT_EQ(withdrawal.removals, 1);
     EXPECT_FALSE(withdrawal.orderly);
     display.pauseReading(false);
     ASSERT_TRUE(display.waitDisconnected());
-    EXPECT_TRUE(received().empty()) << "no request answered";
+    EXPECT_TRUE(withCode(received(), OpenAppReply).empty());
+    EXPECT_TRUE(withCode(received(), GetCpuNameReply).empty());
+    EXPECT_EQ(withCode(received(), RemoveItem).size(), 1u);
     const auto names = hub.names();
     EXPECT_EQ(std::find(names.begin(), names.end(), "open:Calc"), names.end());
 }

@@ -412,6 +412,7 @@ TEST_F(ServiceTest, MadeWithoutTheDisplaySideItLeavesThePortAloneUntilItTakesIt)
     EXPECT_EQ(unlinked.removals, 0);
     EXPECT_FALSE(unlinked.orderly);
     EXPECT_TRUE(portIsFree(port));
+}
 
 // The parts of the link's state reach the hub from the threads where they change, in the order
 // they happen: the run's owner builds its one value from them.
