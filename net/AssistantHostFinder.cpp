@@ -34,7 +34,7 @@ AssistantHostFinder::AssistantHostFinder(int localPort, const QString& macText, 
 
 AssistantHostFinder::AssistantHostFinder(int, const QString& macText, const QString& broadcastIp, int broadcastPort,
                                          HostFoundCallback hostFoundCallback, Options options)
-    : BasicUdpServer(options.udpPort, options.timings.bindRetryInterval)
+    : BasicUdpServer(options.udpPort, options.timings.bindRetryInterval, options.bindAtStart)
     , _macFrame(findHostTemplate())
     , _broadcastIp(broadcastIp.toStdString())
     , _broadcastPort(broadcastPort)

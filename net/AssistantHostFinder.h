@@ -25,6 +25,8 @@ public:
     struct Options {
         unsigned short udpPort = kDefaultPort;
         bool broadcastSubnets = true;
+        // false: the UDP port is bound only when discovery starts.
+        bool bindAtStart = true;
         tessel::net_::LinkTimings timings;
         platform::NetAdapterContext adapters;
     };

@@ -10,13 +10,14 @@
 
 using boost::asio::ip::udp;
 
-BasicUdpServer::BasicUdpServer(unsigned short port, std::chrono::milliseconds bindRetryInterval)
+BasicUdpServer::BasicUdpServer(unsigned short port, std::chrono::milliseconds bindRetryInterval, bool bindNow)
     : _port(port)
     , _bindRetryInterval(bindRetryInterval)
     , _socket(_io)
     , _bindRetry(_io)
 {
-    tryBind();
+    if (bindNow)
+        tryBind();
 }
 
 BasicUdpServer::~BasicUdpServer()
@@ -125,7 +126,12 @@ void BasicUdpServer::startReceiving()
     }
     // Restarted here rather than on the task, so a stop that follows at once is not undone.
     _io.restart();
-    boost::asio::post(_io, [this] { armBindRetry(); });
+    // A port not bound yet (left free, or released) is tried at once, then every retry interval.
+    boost::asio::post(_io, [this] {
+        if (!_bound)
+            tryBind();
+        armBindRetry();
+    });
     _receiveTask = std::async(std::launch::async, [this] {
         _receiveThread = std::this_thread::get_id();
         // A failing handler is reported and receiving goes on; only stopReceiving() ends the task.
@@ -145,6 +151,21 @@ void BasicUdpServer::startReceiving()
 void BasicUdpServer::stopReceiving()
 {
     _io.stop();
+}
+
+void BasicUdpServer::releasePort()
+{
+    shutdownReceiving();
+    std::lock_guard lock(_socketLock);
+    if (!_bound)
+        return;
+    _bound = false;
+    _bindFailureLogged = false; // a port still taken when it is wanted again is worth a line again
+    boost::system::error_code ignored;
+    // The armed receive and a pending retry end with operation_aborted when the task runs again.
+    _bindRetry.cancel();
+    _socket.close(ignored);
+    logPrintf("BasicUdpServer::bind", 6, "UDP port %u released", unsigned(_port));
 }
 
 void BasicUdpServer::shutdownReceiving()

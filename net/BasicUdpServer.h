@@ -20,8 +20,9 @@ class BasicUdpServer {
 public:
     static constexpr unsigned short kDefaultPort = 11111;
 
+    // bindNow false: the port is left free until startReceiving().
     explicit BasicUdpServer(unsigned short port = kDefaultPort,
-                            std::chrono::milliseconds bindRetryInterval = std::chrono::seconds(5));
+                            std::chrono::milliseconds bindRetryInterval = std::chrono::seconds(5), bool bindNow = true);
     virtual ~BasicUdpServer();
 
     BasicUdpServer(const BasicUdpServer&) = delete;
@@ -30,6 +31,9 @@ public:
     void startReceiving();
     // Ends the receive task; the armed receive stays armed for the next start. Safe on the receive task.
     void stopReceiving();
+    // Ends the receive task, waits for it and closes the socket, so another program can bind the
+    // port; startReceiving() binds it again. Not on the receive task.
+    void releasePort();
     unsigned short localPort() const;
     bool isBound() const { return _bound.load(); }
 

@@ -236,11 +236,17 @@ void IOService::onRead(const char* data, std::size_t size)
 
 void IOService::handleCell(CommandCell& cell)
 {
+    const auto& table = dispatchTable();
+    if (isClosing()) {
+        // The display is being handed over: nothing is opened for a session nobody sees.
+        if (cell.code() == OpenApp || table.count(cell.code()))
+            logPrintf("IOService::onRead", 6, "request 0x%04X not served: the link is being closed", cell.code());
+        return;
+    }
     if (cell.code() == OpenApp) {
         handleOpenApp(cell);
         return;
     }
-    const auto& table = dispatchTable();
     const auto entry = table.find(cell.code());
     if (entry == table.end() || !_assistant)
         return; // replies from the display and codes without a handler
@@ -536,6 +542,38 @@ int IOService::removeItems(const std::vector<ItemPtr>& items)
         }
     }
     qDebug() << "end ret=" << result;
+    return result;
+}
+
+IOService::Withdrawal IOService::withdrawAndClose(const std::vector<ItemPtr>& items, std::chrono::milliseconds limit)
+{
+    Withdrawal result;
+    QByteArray message;
+    int count = 0;
+    for (const auto& item : items) {
+        std::vector<QString> names;
+        if (item->isGroup && !item->children.empty()) {
+            for (const auto& child : item->children)
+                names.push_back(item->displayName + '/' + child->displayName);
+        } else {
+            names.push_back(item->displayName);
+        }
+        for (const QString& name : names) {
+            Command command(RemoveItem);
+            command.setValue(1);
+            command.setData(name.toUtf8());
+            message += joinedFrames(command.cells());
+            ++count;
+        }
+    }
+    // Not remembered for repeating after a reconnect, unlike a removal from the list: the items
+    // are published again whenever this side links up next.
+    if (count > 0 && enqueue({message}, Lane::Bulk))
+        result.removals = count;
+    result.orderly = closeAfterQueue(limit);
+    logPrintf("IOService::withdrawAndClose", 6, "%d item(s) withdrawn; %s", result.removals,
+              result.orderly ? "the display closed the link after them"
+                             : "no orderly close (the link was down or the display did not close its side)");
     return result;
 }
 

@@ -49,6 +49,16 @@ public:
     int removeItem(const QString& fullName);
     int removeItems(const std::vector<ItemPtr>& items);
 
+    struct Withdrawal {
+        int removals = 0;     // RemoveItem messages queued
+        bool orderly = false; // the display closed its side after reading them
+    };
+    // Hands the display over: a RemoveItem for each item (the children of a group by their full
+    // names) in one message behind what is queued, then the link closed the orderly way
+    // (closeAfterQueue) within limit. Nothing goes out when the link is down. Requests that
+    // arrive meanwhile are not served. Waits until the link task has ended.
+    Withdrawal withdrawAndClose(const std::vector<ItemPtr>& items, std::chrono::milliseconds limit);
+
     std::uint64_t heartbeatCounter() const { return _hearbeat.counter(); }
 
     // The most data bytes a reply frame may carry so that the display's reader accepts it.

@@ -20,6 +20,7 @@ ReconnectingTcpClient::ReconnectingTcpClient(const LinkTimings& timings)
     : _timings(timings)
     , _connectTimer(ioContext())
     , _retryTimer(ioContext())
+    , _closeTimer(ioContext())
 {
 }
 
@@ -69,6 +70,43 @@ int ReconnectingTcpClient::stop()
     boost::asio::post(ioContext(), [this] { finish(); });
     _started = false;
     return 0;
+}
+
+bool ReconnectingTcpClient::closeAfterQueue(std::chrono::milliseconds limit)
+{
+    {
+        std::lock_guard lock(_lock);
+        if (!_started)
+            return false;
+        _keepRunning = false;
+        _started = false;
+        _closing = true;
+        boost::asio::post(ioContext(), [this, limit] {
+            _closedOrderly = false;
+            _closeTimer.expires_after(limit);
+            _closeTimer.async_wait([this, limit](const boost::system::error_code& error) {
+                if (error)
+                    return;
+                logPrintf("ReconnectingTcpClient::close", 6, "the display did not close the link within %lld ms",
+                          static_cast<long long>(limit.count()));
+                finish();
+            });
+            // Behind every message queued on the item lane so far; a link that is not up has
+            // nothing to send.
+            if (!enqueue({}, Lane::Bulk, [this] { closeWhenWritten(); }))
+                finish();
+        });
+    }
+    waitForLinkTask();
+    _closing = false;
+    return _closedOrderly;
+}
+
+void ReconnectingTcpClient::closeWhenWritten()
+{
+    if (!shutdownSend())
+        finish();
+    // Otherwise reading goes on: the display's end of stream finishes the link.
 }
 
 void ReconnectingTcpClient::setEndpoint(const QString& address, int port)
@@ -130,6 +168,7 @@ void ReconnectingTcpClient::finish()
 {
     _connectTimer.cancel();
     _retryTimer.cancel();
+    _closeTimer.cancel();
     ++_attempt;
     closeSocket();
     if (_state == Connected)
@@ -226,8 +265,12 @@ void ReconnectingTcpClient::readNext()
                                  if (connection != connectionNumber())
                                      return; // the socket was closed meanwhile
                                  if (ec) {
-                                     if (_keepRunning)
+                                     if (_keepRunning) {
                                          connectionLost("read: " + ec.message());
+                                     } else if (_closing) {
+                                         _closedOrderly = ec == boost::asio::error::eof;
+                                         finish();
+                                     }
                                      return;
                                  }
                                  callHook("onRead", [&] { onRead(_readBuffer.data(), n); });
@@ -242,6 +285,8 @@ void ReconnectingTcpClient::onWriteFailed(const boost::system::error_code& error
     logPrintf("ReconnectingTcpClient::write", 6, "write failed: %s", error.message().c_str());
     if (_keepRunning)
         connectionLost("write: " + error.message());
+    else if (_closing)
+        finish();
 }
 
 void ReconnectingTcpClient::connectionLost(const std::string& reason)

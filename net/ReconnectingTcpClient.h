@@ -39,6 +39,14 @@ public:
     // hooks use go away.
     void stopAndWait();
 
+    // Lets what is queued on the item lane go out, then closes the link the orderly way: this
+    // side first, then waiting for the display to close its side, so nothing it has not read yet
+    // is lost to a reset. After limit the link is closed however far that got. Stops the link
+    // and waits until its task has ended; true when the display closed its side in time.
+    bool closeAfterQueue(std::chrono::milliseconds limit);
+    // While closeAfterQueue() runs.
+    bool isClosing() const { return _closing.load(); }
+
 protected:
     // Called on the link task.
     virtual void onConnectAttemptFailed(int failures);
@@ -55,6 +63,7 @@ private:
     void onConnected(const boost::system::error_code& error, unsigned attempt);
     void readNext();
     void connectionLost(const std::string& reason);
+    void closeWhenWritten();
     void finish();
     void waitForLinkTask();
     template <typename Hook> void callHook(const char* name, Hook&& hook);
@@ -67,10 +76,13 @@ private:
     std::atomic<bool> _keepRunning{false};
     int _failures = 0;
     std::atomic<int> _state{Idle};
+    std::atomic<bool> _closing{false};
+    bool _closedOrderly = false; // link task; read once it has ended
     std::array<char, 8192> _readBuffer{};
     // Link task only.
     boost::asio::steady_timer _connectTimer;
     boost::asio::steady_timer _retryTimer;
+    boost::asio::steady_timer _closeTimer;
     unsigned _attempt = 0;
     bool _connectTimedOut = false;
     bool _connectPending = false;

@@ -63,7 +63,7 @@ bool TcpClient::enqueuePending(Pending pending, Lane lane)
     unsigned connection = 0;
     {
         std::lock_guard lock(_queueLock);
-        if (!_connected.load())
+        if (!_connected.load() || _sendShut)
             return false;
         connection = _connection;
         const std::size_t bound = kMaxQueuedBytes + (lane == Lane::Urgent ? kUrgentHeadroom : 0);
@@ -119,6 +119,8 @@ void TcpClient::writeNext()
     bool urgent = false;
     {
         std::lock_guard lock(_queueLock);
+        if (_sendShut)
+            return;
         if (!_urgent.empty()) {
             _urgentActive = std::move(_urgent.front());
             _urgent.pop_front();
@@ -217,6 +219,17 @@ void TcpClient::dropQueue()
     _bulkUnderWay = false;
 }
 
+bool TcpClient::shutdownSend()
+{
+    {
+        std::lock_guard lock(_queueLock);
+        _sendShut = true;
+    }
+    boost::system::error_code ec;
+    _socket.shutdown(boost::asio::ip::tcp::socket::shutdown_send, ec);
+    return !ec;
+}
+
 void TcpClient::closeSocket()
 {
     {
@@ -226,6 +239,7 @@ void TcpClient::closeSocket()
     {
         std::lock_guard lock(_queueLock);
         _connected.store(false);
+        _sendShut = false;
         ++_connection; // completions still queued for the old socket are ignored
     }
     dropQueue();

@@ -62,6 +62,9 @@ protected:
     boost::asio::ip::tcp::socket& socket() { return _socket; }
     void setConnected(bool connected);
     void closeSocket();
+    // Link executor only: ends the sending side after what was written (the peer reads an end of
+    // stream); every later message is refused. False when the socket would not.
+    bool shutdownSend();
     // Called on the link executor when a queued write fails; the connection is then lost.
     virtual void onWriteFailed(const boost::system::error_code& error);
     // Increases with every connection, so completions of an older one are recognised.
@@ -89,6 +92,7 @@ private:
     boost::asio::ip::tcp::endpoint _endpoint{boost::asio::ip::address_v4::any(), 0};
     std::string _localAddress;
     std::atomic<bool> _connected{false};
+    bool _sendShut = false; // under _queueLock
     unsigned _connection = 0;
 
     mutable std::mutex _queueLock;

@@ -21,6 +21,7 @@ AssistantHostFinder::Options finderOptions(const ZentorAssistantService::Options
     AssistantHostFinder::Options finder;
     finder.udpPort = options.udpPort;
     finder.broadcastSubnets = Settings::instance().broadcastSubnets();
+    finder.bindAtStart = options.holdDisplay;
     finder.timings = options.timings;
     return finder;
 }
@@ -54,7 +55,8 @@ ZentorAssistantService::ZentorAssistantService()
 }
 
 ZentorAssistantService::ZentorAssistantService(Options options)
-    : _backoff(options.timings.connectRetryDelay, options.timings.maxConnectBackoff)
+    : _released(!options.holdDisplay)
+    , _backoff(options.timings.connectRetryDelay, options.timings.maxConnectBackoff)
     , _probes(options.system)
     , _hostFinder(Settings::instance().localPort(), savedMac(), Settings::instance().broadcastIp(),
                   Settings::instance().broadcastPort(),
@@ -134,7 +136,7 @@ void ZentorAssistantService::enterSleep()
 
 void ZentorAssistantService::onHostFound(const std::string& ip, int port)
 {
-    if (_closing)
+    if (_closing || _released)
         return;
     qDebug() << "(V60E4) Found server :" << QString::fromStdString(ip) << ":" << port;
     logPrintf("ZentorAssistantService::onHostFound", 6, "Found server:(%s)", ip.c_str());
@@ -161,12 +163,32 @@ void ZentorAssistantService::onHostFound(const std::string& ip, int port)
 
 void ZentorAssistantService::onConnectFailed()
 {
-    if (_closing)
+    if (_closing || _released)
         return;
     qDebug() << "onConnectFailed";
     logPrintf("ZentorAssistantService::onConnectFailed", 6, "onConnectFailed");
     const auto target = _ioService.endpoint();
     _backoff.failed(endpointKey(target.address(), target.port()), tessel::net_::ConnectBackoff::Clock::now());
+    _hostFinder.startBroadcast();
+}
+
+IOService::Withdrawal ZentorAssistantService::releaseDisplay(const std::vector<StartMenuItemPtr>& withdraw,
+                                                            std::chrono::milliseconds limit)
+{
+    if (_released.exchange(true))
+        return {};
+    // Discovery and the link check the flag first, so neither starts the other again from here on.
+    _hostFinder.shutdown();
+    const IOService::Withdrawal withdrawal = _ioService.withdrawAndClose(withdraw, limit);
+    _hostFinder.shutdown(); // a connect failure may have restarted discovery meanwhile
+    _hostFinder.releasePort();
+    return withdrawal;
+}
+
+void ZentorAssistantService::takeDisplay()
+{
+    if (!_released.exchange(false))
+        return;
     _hostFinder.startBroadcast();
 }
 

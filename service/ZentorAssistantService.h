@@ -24,7 +24,12 @@ public:
         unsigned short udpPort = BasicUdpServer::kDefaultPort;
         tessel::net_::LinkTimings timings;
         platform::SystemContext system;
+        // false: made without the display side (another session's copy holds it) until takeDisplay().
+        bool holdDisplay = true;
     };
+
+    // How long a hand-over waits for the display to take the withdrawals and close the link.
+    static constexpr std::chrono::milliseconds kHandOverLimit{3000};
 
     ZentorAssistantService();
     explicit ZentorAssistantService(Options options);
@@ -59,6 +64,16 @@ public:
     // A connect failed: discovery starts again.
     void onConnectFailed();
 
+    // Leaves the display to another session's copy: discovery ends, the items are withdrawn from
+    // the display (RemoveItem each) and the link is closed the orderly way, then the UDP port is
+    // released. The port goes last, so the next copy cannot find the display before the
+    // withdrawals have reached it. Blocks for at most about limit.
+    IOService::Withdrawal releaseDisplay(const std::vector<StartMenuItemPtr>& withdraw,
+                                         std::chrono::milliseconds limit = kHandOverLimit);
+    // Binds the UDP port again and starts discovery; the link follows as at start.
+    void takeDisplay();
+    bool holdsDisplay() const { return !_released.load(); }
+
     int onStartMenuItemsAdd(const std::vector<StartMenuItemPtr>& items);
     int onStartMenuItemsRemoved(const std::vector<StartMenuItemPtr>& items);
     StartMenuItemPtr findUWPMenuItems(const QString& name);
@@ -73,6 +88,7 @@ private:
     StartMenuItemPtr findPackagedItem(const QString& name, const char* tag);
 
     std::atomic<bool> _closing{false};
+    std::atomic<bool> _released{false};
     tessel::net_::ConnectBackoff _backoff;
     SystemProbes _probes; // outlives the link task and the probe thread that call it
     ProbeThread _probeThread;

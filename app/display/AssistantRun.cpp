@@ -6,9 +6,11 @@
 #include <QThread>
 
 #include "AssistantHostFinder.h"
+#include "ConsoleSessionWatch.h"
 #include "DropIntake.h"
 #include "FavouriteHints.h"
 #include "FavouriteIcons.h"
+#include "FavouriteItem.h"
 #include "FavouritesCheck.h"
 #include "FavouritesStore.h"
 #include "FavouritesUpload.h"
@@ -21,6 +23,15 @@
 #include "SettingMac.h"
 #include "Settings.h"
 #include "ZentorAssistantService.h"
+
+namespace {
+// Hand-overs go to both logs: technicians read the diagnostic one.
+void logSession(const char* tag, const QString& line)
+{
+    qInfo().noquote() << line;
+    logPrintf(tag, 6, "%s", line.toUtf8().constData());
+}
+} // namespace
 
 AssistantRun::AssistantRun()
     : AssistantRun([] {
@@ -50,7 +61,9 @@ AssistantRun::AssistantRun(Setup setup, QObject* parent)
     m_drop = std::make_unique<DropIntake>(*m_store, *m_upload);
     // Before the serial link and the service, which report their first state at once.
     connectLinkState();
-    setUpSerialLink();
+    followSession();
+    if (m_holdsDisplay)
+        setUpSerialLink();
     connectHub();
     createService();
     m_linkState = currentLinkState();
@@ -65,6 +78,7 @@ AssistantRun::AssistantRun(Setup setup, QObject* parent)
 
 AssistantRun::~AssistantRun()
 {
+    m_session.reset();
     // What the parts report while they stop is of no use to anyone any more.
     QObject::disconnect(&g_pubCom, nullptr, this, nullptr);
     m_serial.reset();
@@ -93,11 +107,14 @@ void AssistantRun::createService()
 {
     if (!m_setup.withService)
         return;
-    m_service = std::make_unique<ZentorAssistantService>();
+    ZentorAssistantService::Options options;
+    options.holdDisplay = m_holdsDisplay;
+    m_service = std::make_unique<ZentorAssistantService>(options);
     qDebug() << "(V60E4) g_hostFinderNew=" << static_cast<void*>(g_hostFinderNew);
     g_hostFinderNew = &m_service->hostFinder();
     qDebug() << "(V60E4) g_hostFinderNew=" << static_cast<void*>(g_hostFinderNew);
-    m_service->hostFinder().startBroadcast();
+    if (m_holdsDisplay)
+        m_service->hostFinder().startBroadcast();
     // The Start-menu scan runs in the background, so the favourites read at start may have
     // asked for packaged apps it had not found yet.
     m_service->itemManager().setItemsAddedCallback(
@@ -142,13 +159,66 @@ void AssistantRun::clearFavourites()
         m_store->removeAt(i);
 }
 
-void AssistantRun::setUpSerialLink()
+void AssistantRun::followSession()
 {
-    if (!m_setup.withSerialLink)
+    if (!m_setup.withService && !m_setup.withSerialLink)
+        return;
+    m_session = std::make_unique<ConsoleSessionWatch>();
+    m_holdsDisplay = m_session->isActive();
+    if (m_holdsDisplay)
+        logSession("AssistantRun::followSession", QStringLiteral("session at the console (%1)").arg(m_session->source()));
+    else
+        logSession("AssistantRun::followSession",
+                   QStringLiteral("session not at the console (%1): the display side is left to the copy there")
+                       .arg(m_session->source()));
+    connect(m_session.get(), &ConsoleSessionWatch::activeChanged, this, [this](bool active) {
+        if (active)
+            takeDisplay();
+        else
+            releaseDisplay();
+    });
+}
+
+void AssistantRun::releaseDisplay()
+{
+    if (!m_holdsDisplay)
+        return;
+    m_holdsDisplay = false;
+    logSession("AssistantRun::releaseDisplay", QStringLiteral("session left the console: handing the display over"));
+    // Nothing is withdrawn from the display by the existence check while it belongs to another copy.
+    m_check->slot_Timerstop();
+    IOService::Withdrawal withdrawal;
+    if (m_service) {
+        StartMenuItemList items;
+        for (int i = 0; i < m_store->size(); ++i)
+            items.push_back(removalItem(m_store->at(i)));
+        withdrawal = m_service->releaseDisplay(items);
+    }
+    m_serial.reset();
+    logSession("AssistantRun::releaseDisplay",
+               QStringLiteral("display side released: %1 favourite(s) withdrawn%2; link, UDP port and serial port free")
+                   .arg(withdrawal.removals)
+                   .arg(withdrawal.orderly || withdrawal.removals == 0 ? "" : " (the display did not confirm)"));
+}
+
+void AssistantRun::takeDisplay()
+{
+    if (m_holdsDisplay)
+        return;
+    m_holdsDisplay = true;
+    logSession("AssistantRun::takeDisplay", QStringLiteral("session came to the console: taking the display side"));
+    if (m_service)
+        m_service->takeDisplay();
+    setUpSerialLink(kSerialFaultsHeldBackAfterTake);
+}
+
+void AssistantRun::setUpSerialLink(int faultsHeldBack)
+{
+    if (!m_setup.withSerialLink || m_serial)
         return;
     // The board's answers go to discovery once the assistant service exists.
     const QString port = m_setup.serialPort.isEmpty() ? Settings::instance().serialPort() : m_setup.serialPort;
-    m_serial = std::make_unique<SerialLink>(port, hostFinderFeed());
+    m_serial = std::make_unique<SerialLink>(port, hostFinderFeed(), nullptr, std::chrono::seconds(10), faultsHeldBack);
     connect(m_serial.get(), &SerialLink::signal_serialFault, this, [this](const QString&, const QString& reason) {
         // Without any MAC of the display the program cannot find it, so the user has to know.
         // Once the display has answered (in this run or an earlier one), most PCs but its own

@@ -10,6 +10,7 @@
 #include "DisplayItems.h"
 #include "LinkState.h"
 
+class ConsoleSessionWatch;
 class DropIntake;
 class FavouritesCheck;
 class FavouritesStore;
@@ -23,6 +24,9 @@ class ZentorAssistantService;
 // discovery and the link, the serial link, the favourites with their upload, existence check,
 // drop intake and remote opening, and the hub's wiring between them. Windows are views over it;
 // it runs the same whether or not one exists. GUI thread only.
+// Only the copy in the session at the console holds the display side (the link, the UDP port and
+// the serial port): with several users on one PC each session runs its own copy, and the others
+// leave it alone until their session comes to the console.
 class AssistantRun : public QObject {
     Q_OBJECT
 public:
@@ -34,6 +38,10 @@ public:
         bool withSerialLink = true;
         QString serialPort;      // empty: settings.ini [serial] port
     };
+
+    // Serial faults only logged after taking the port from another session's copy: that copy
+    // may still be letting go of it.
+    static constexpr int kSerialFaultsHeldBackAfterTake = 1;
 
     AssistantRun();
     explicit AssistantRun(Setup setup, QObject* parent = nullptr);
@@ -58,12 +66,21 @@ public:
     // Saves the favourites unless the list is empty (hiding the window does this).
     void saveFavourites();
 
+    // Whether this copy holds the display side now.
+    bool holdsDisplay() const { return m_holdsDisplay; }
+
 public slots:
     // The one way the run ends (Exit, and a window closed without a notification area): the
     // favourites saved and withdrawn from the list, the serial link stopped, the event loop ended.
     void quit();
     // Packaged favourites take the catalogue's picture once its background scan has found them.
     void refreshPackagedIcons();
+    // The session left the console: the favourites are withdrawn from the display, then the
+    // link, the UDP port and the serial port are let go for the copy now at the console.
+    void releaseDisplay();
+    // The session came to the console: the ports are taken again; the link follows as at start
+    // and publishes this copy's favourites when it comes up.
+    void takeDisplay();
 
 signals:
     // quit() has saved the favourites; the views close now.
@@ -85,7 +102,8 @@ private:
     LinkState currentLinkState() const;
     void changeLinkState(const std::function<void(LinkState&)>& change);
     void logLinkState() const;
-    void setUpSerialLink();
+    void followSession();
+    void setUpSerialLink(int faultsHeldBack = 0);
     void connectHub();
     void createService();
     void clearFavourites();
@@ -102,4 +120,6 @@ private:
     std::unique_ptr<SerialLink> m_serial;
     std::unique_ptr<ZentorAssistantService> m_service;
     LinkState m_linkState;
+    std::unique_ptr<ConsoleSessionWatch> m_session;
+    bool m_holdsDisplay = true;
 };

@@ -25,12 +25,13 @@ QString fromStd(const std::string& text)
 } // namespace
 
 SerialLink::SerialLink(const QString& portSetting, BytesHandler onBytes, QObject* parent,
-                       std::chrono::milliseconds period)
+                       std::chrono::milliseconds period, int faultsHeldBack)
     : QObject(parent)
     , _device(devicePath(portSetting))
     , _thread(new MyThread(this, period))
     , _onBytes(std::move(onBytes))
     , _port(std::make_unique<platform::SerialPort>())
+    , _faultsHeldBack(faultsHeldBack)
 {
     qDebug().noquote() << portSetting + "-------------";
     {
@@ -171,6 +172,7 @@ void SerialLink::tryOpen(std::unique_lock<std::mutex>& lock)
     _open = error.empty();
     if (_open) {
         _lastFault.clear();
+        _faultsHeldBack = 0;
         qDebug().noquote() << "(V60E4) ==>open com success:" << _device;
         emit g_pubCom.signal_serialLineChanged(_device, true, QString());
         return;
@@ -206,6 +208,11 @@ void SerialLink::reportFault(const std::string& reason, const char* what)
     emit g_pubCom.signal_serialLineChanged(_device, false, fromStd(reason));
     if (_faultRaised)
         return;
+    if (_faultsHeldBack > 0) {
+        --_faultsHeldBack;
+        _lastFault.clear(); // the same reason at the next try is logged and raised
+        return;
+    }
     _faultRaised = true;
     QMetaObject::invokeMethod(
         this, [this, reason = fromStd(reason)] { emit signal_serialFault(_device, reason); }, Qt::QueuedConnection);

@@ -27,9 +27,10 @@ public:
     using BytesHandler = std::function<void(const QByteArray&)>;
 
     // portSetting: settings.ini [serial] port ("COM1" by default). Opens the port, then
-    // starts the writer thread.
+    // starts the writer thread. faultsHeldBack: faults only logged before one is raised, for a
+    // port taken over from another session's copy, which may not have let go of it yet.
     SerialLink(const QString& portSetting, BytesHandler onBytes, QObject* parent = nullptr,
-               std::chrono::milliseconds period = std::chrono::seconds(10));
+               std::chrono::milliseconds period = std::chrono::seconds(10), int faultsHeldBack = 0);
     ~SerialLink() override;
 
     // The device a port setting names (platform::serialDeviceName): on Linux "/..." as given,
@@ -85,5 +86,6 @@ private:
     QByteArray _received;    // read, not yet handed to the handler
     std::string _lastFault;  // logged once until the port opens again
     bool _faultRaised = false;
+    int _faultsHeldBack = 0;
     std::thread _portThread;
 };

@@ -231,13 +231,12 @@ std::optional<std::string> SingleInstance::askRunningCopyState(std::chrono::mill
     const int fd = connectToRunningCopy(_socketPath, deadline);
     if (fd < 0)
         return std::nullopt;
-    std::optional<std::string> answer;
-    if (writeAll(fd, stateMessage, sizeof stateMessage - 1))
-        answer = readToEnd(fd, deadline, kMaxStateAnswer);
+    const bool asked = writeAll(fd, stateMessage, sizeof stateMessage - 1);
+    std::string answer = asked ? readToEnd(fd, deadline, kMaxStateAnswer).value_or(std::string()) : std::string();
     ::close(fd);
     // A copy that does not know the question closes without a word.
-    if (answer && answer->empty())
-        answer.reset();
+    if (answer.empty())
+        return std::nullopt;
     return answer;
 }
 

@@ -153,6 +153,9 @@ protected:
             ASSERT_FALSE(appData.isEmpty());
             dataFolderPath = wine::linuxPath(appData) + "/Corvane assistant/Settings";
             ASSERT_TRUE(QDir().mkpath(dataFolderPath)) << dataFolderPath.toStdString();
+            // The sandbox's locale is Russian (for its Cyrillic code page), which would choose the
+            // Russian texts; this user picked English, so the tray's texts read as the test expects.
+            writeFile(dataFolderPath + "/config.txt", "[LANGUAGE]\r\nLangtype=1\r\n");
 
             // A folder, two programs with their own icons (one will vanish), one of Wine's and a
             // shortcut to the first program.

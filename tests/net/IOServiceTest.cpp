@@ -7,6 +7,7 @@
 #include "Command.h"
 #include "LinkFixture.h"
 #include "DesktopFixtures.h"
+#include "Waiting.h"
 
 using namespace std::chrono_literals;
 
@@ -428,3 +429,45 @@ TEST_P(StopWhilePending, EndsPromptly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Link, StopWhilePending, ::testing::Values(Pending::Connect, Pending::Read, Pending::BlockedWrite));
+
+TEST_F(LinkTest, HandOverWithdrawsTheItemsBehindWhatIsQueuedAndWaitsForTheDisplayToClose)
+{
+    connect();
+    auto calc = std::make_shared<StartMenuItem>();
+    calc->displayName = "Calc";
+    ASSERT_EQ(service.sendItems({calc}), 0);
+    const IOService::Withdrawal withdrawal = service.withdrawAndClose({calc}, 10s);
+    EXPECT_EQ(withdrawal.removals, 1);
+    EXPECT_TRUE(withdrawal.orderly);
+    ASSERT_TRUE(display.waitDisconnected());
+    // The list went out whole before its withdrawal.
+    const auto cells = received();
+    ASSERT_FALSE(cells.empty());
+    EXPECT_EQ(cells.front()->code(), ItemsBegin);
+    EXPECT_EQ(cells.back()->code(), RemoveItem);
+    EXPECT_EQ(cells.back()->data(), "Calc");
+    EXPECT_EQ(service.state(), IOService::Idle);
+}
+
+TEST_F(LinkTest, RequestsArrivingWhileTheLinkIsHandedOverAreNotServed)
+{
+    connect();
+    // The display reads no further than the withdrawal (a read it has armed takes that), so it
+    // never sees the end of stream behind it and the close waits for its limit.
+    display.pauseReading(true);
+    auto calc = std::make_shared<StartMenuItem>();
+    calc->displayName = "Calc";
+    auto closed = std::async(std::launch::async, [&] { return service.withdrawAndClose({calc}, 1s); });
+    ASSERT_TRUE(corvane::test::waitFor([&] { return service.isClosing(); }));
+    display.sendTcp(frameOf(OpenApp, "Calc") + frameOf(GetCpuName));
+    const IOService::Withdrawal withdrawal = closed.get();
+    EXPECT_EQ(withdrawal.removals, 1);
+    EXPECT_FALSE(withdrawal.orderly);
+    display.pauseReading(false);
+    ASSERT_TRUE(display.waitDisconnected());
+    EXPECT_TRUE(withCode(received(), OpenAppReply).empty());
+    EXPECT_TRUE(withCode(received(), GetCpuNameReply).empty());
+    EXPECT_EQ(withCode(received(), RemoveItem).size(), 1u);
+    const auto names = hub.names();
+    EXPECT_EQ(std::find(names.begin(), names.end(), "open:Calc"), names.end());
+}

@@ -314,6 +314,108 @@ TEST_F(ServiceTest, DestroyingWhileConnectedEndsEveryTask)
     EXPECT_EQ(destroyed.wait_for(5s), std::future_status::ready);
 }
 
+namespace {
+// A UDP port that was free a moment ago, so a test can see whether the service holds it.
+unsigned short freeUdpPort()
+{
+    boost::asio::io_context io;
+    boost::asio::ip::udp::socket probe(io, boost::asio::ip::udp::endpoint(boost::asio::ip::address_v4::any(), 0));
+    return probe.local_endpoint().port();
+}
+
+bool portIsFree(unsigned short port)
+{
+    boost::asio::io_context io;
+    boost::asio::ip::udp::socket probe(io, boost::asio::ip::udp::v4());
+    boost::system::error_code ec;
+    probe.bind(boost::asio::ip::udp::endpoint(boost::asio::ip::address_v4::any(), port), ec);
+    return !ec;
+}
+
+ZentorAssistantService::Options handOverOptions(unsigned short port, bool holdDisplay)
+{
+    ZentorAssistantService::Options options;
+    options.udpPort = port;
+    options.holdDisplay = holdDisplay;
+    options.timings.heartbeatPeriod = 200ms;
+    options.timings.connectRetryDelay = 20ms;
+    options.timings.macPollInterval = 20ms;
+    options.timings.broadcastInterval = 50ms;
+    options.timings.bindRetryInterval = 20ms;
+    return options;
+}
+
+std::vector<QByteArray> removedNames(const std::vector<CommandCellPtr>& cells)
+{
+    std::vector<QByteArray> names;
+    for (const auto& cell : cells)
+        if (cell->code() == RemoveItem)
+            names.push_back(cell->data());
+    return names;
+}
+} // namespace
+
+TEST_F(ServiceTest, HandingOverWithdrawsEveryItemClosesTheLinkInOrderAndFreesThePortUntilTakenBack)
+{
+    const unsigned short port = freeUdpPort();
+    service = std::make_unique<ZentorAssistantService>(handOverOptions(port, true));
+    discoverAndConnect();
+    ASSERT_EQ(service->hostFinder().localPort(), port);
+    auto group = item("Tools", {});
+    group->isGroup = true;
+    group->children = {item("Saw", {}), item("Drill", {})};
+
+    const IOService::Withdrawal withdrawal = service->releaseDisplay({item("Calc", {}), group});
+    EXPECT_EQ(withdrawal.removals, 3);
+    EXPECT_TRUE(withdrawal.orderly) << "the display read everything and closed its side";
+    EXPECT_EQ(removedNames(g_display->tcpCells()), (std::vector<QByteArray>{"Calc", "Tools/Drill", "Tools/Saw"}));
+    EXPECT_TRUE(g_display->waitDisconnected());
+    EXPECT_FALSE(service->holdsDisplay());
+    EXPECT_FALSE(service->hostFinder().isBound());
+    EXPECT_TRUE(portIsFree(port));
+    EXPECT_EQ(service->onStartMenuItemsAdd({item("Calc", "png")}), -1);
+
+    // Taken back: the same port, and the display found and linked as at start.
+    const int connections = g_display->connectionCount();
+    g_display->setAnswerFindHost(true);
+    service->takeDisplay();
+    EXPECT_TRUE(service->holdsDisplay());
+    ASSERT_TRUE(g_display->waitConnections(connections + 1));
+    EXPECT_EQ(service->hostFinder().localPort(), port);
+    EXPECT_FALSE(portIsFree(port));
+}
+
+TEST_F(ServiceTest, HandOverEndsInTimeWhenTheDisplayNeverClosesItsSide)
+{
+    discoverAndConnect();
+    g_display->pauseReading(true);
+    const IOService::Withdrawal withdrawal = service->releaseDisplay({item("Calc", {})}, 200ms);
+    EXPECT_EQ(withdrawal.removals, 1);
+    EXPECT_FALSE(withdrawal.orderly);
+    EXPECT_EQ(service->ioService().state(), IOService::Idle);
+    g_display->pauseReading(false);
+    EXPECT_TRUE(g_display->waitDisconnected());
+}
+
+TEST_F(ServiceTest, MadeWithoutTheDisplaySideItLeavesThePortAloneUntilItTakesIt)
+{
+    const unsigned short port = freeUdpPort();
+    service = std::make_unique<ZentorAssistantService>(handOverOptions(port, false));
+    EXPECT_FALSE(service->holdsDisplay());
+    EXPECT_FALSE(service->hostFinder().isBound());
+    EXPECT_TRUE(portIsFree(port));
+    // Nothing to withdraw while unlinked, and letting go twice changes nothing.
+    EXPECT_EQ(service->releaseDisplay({item("Calc", {})}).removals, 0);
+
+    service->takeDisplay();
+    EXPECT_TRUE(corvane::test::waitFor([&] { return service->hostFinder().isBound(); }));
+    EXPECT_EQ(service->hostFinder().localPort(), port);
+    const IOService::Withdrawal unlinked = service->releaseDisplay({item("Calc", {})});
+    EXPECT_EQ(unlinked.removals, 0);
+    EXPECT_FALSE(unlinked.orderly);
+    EXPECT_TRUE(portIsFree(port));
+}
+
 // The parts of the link's state reach the hub from the threads where they change, in the order
 // they happen: the run's owner builds its one value from them.
 TEST_F(ServiceTest, TellsTheHubEachChangeOfDiscoveryMacAndLinkInOrder)

@@ -33,6 +33,9 @@ void isolateProcess()
     setVariable("CORVANE_APP_DIR", makeDir("appdir"));
     // Start-menu scans must see only what a test writes.
     setVariable("XDG_DATA_DIRS", makeDir("system-share"));
+    // No test asks the machine's own session manager about sessions: with no system bus there
+    // every session counts as active.
+    setVariable("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + g_root->path() + "/no-system-bus");
     writeLoopbackSettings(appDir());
     installStandIns();
 }

@@ -162,6 +162,35 @@ TEST(SerialLink, PortThatWillNotOpenIsLoggedOnceHintedOnceAndUsedOnceItOpens)
     EXPECT_EQ(faults.count(), 1);
 }
 
+TEST(SerialLink, PortTakenOverFromAnotherCopyIsHintedOnlyWhenTheNextTryFailsToo)
+{
+    struct Case {
+        const char* what;
+        bool freedBeforeTheNextTry;
+        int hints;
+    };
+    for (const Case& c : {Case{"the other copy let go meanwhile", true, 0}, Case{"the port stays unusable", false, 1}}) {
+        QTemporaryDir dir;
+        const QString port = dir.path() + "/port";
+        ASSERT_TRUE(QDir().mkpath(port)); // held elsewhere: cannot be opened, even by root
+        corvane::test::DebugCapture debug;
+        // A period long enough for the path to change before the next try.
+        SerialLink link(port, {}, nullptr, std::chrono::milliseconds(2000), 1);
+        QSignalSpy faults(&link, &SerialLink::signal_serialFault);
+        Pty pty;
+        if (c.freedBeforeTheNextTry) {
+            pointAt(port, pty.slavePath());
+            EXPECT_EQ(pty.read(kRequest.size(), 30000), kRequest) << c.what;
+            QCoreApplication::processEvents();
+        } else {
+            EXPECT_TRUE(corvane::test::waitFor([&] { return faults.count() > 0; }, 30000)) << c.what;
+        }
+        EXPECT_EQ(faults.count(), c.hints) << c.what;
+        EXPECT_EQ(debug.count("(V60E4) ==>open com failed: " + port + ": Is a directory"), c.freedBeforeTheNextTry ? 1 : 2)
+            << c.what;
+    }
+}
+
 TEST(SerialLink, HangUpClosesThePortAndANewDeviceAtTheSamePathIsUsed)
 {
     QTemporaryDir dir;
