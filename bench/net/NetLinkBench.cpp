@@ -168,7 +168,9 @@ void publishBench()
     accepted.get();
 
     std::vector<double> published, plainLoop;
-    for (int round = 0; round < 15; ++round) {
+    // CORVANE_BENCH_ROUNDS gives more rounds, for a profiler to see enough of them.
+    const int rounds = qEnvironmentVariableIntValue("CORVANE_BENCH_ROUNDS") > 0 ? qEnvironmentVariableIntValue("CORVANE_BENCH_ROUNDS") : 15;
+    for (int round = 0; round < rounds; ++round) {
         auto done = peer.expect(std::size_t(bytes.size()));
         auto start = steady_clock::now();
         if (service.sendItems(items) != 0)
@@ -391,6 +393,11 @@ int main(int argc, char** argv)
     }
     QCoreApplication app(argc, argv);
     const bool silenceOnly = argc > 1 && std::string(argv[1]) == "--silence";
+    // --publish: the publish figure alone, for profiling it.
+    if (argc > 1 && std::string(argv[1]) == "--publish") {
+        publishBench();
+        return 0;
+    }
     if (!silenceOnly) {
         publishBench();
         latencyBench();
