@@ -28,6 +28,19 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext& context, co
     }
 }
 
+// What the command line is answered with, to whoever reads it.
+void say(const Startup::CommandLineAnswer& answer)
+{
+    using platform::console::Stream;
+    const Stream stream = answer.isError ? Stream::Error : Stream::Output;
+    if (answer.text.empty())
+        return;
+    if (answer.boxWhenUnread)
+        platform::console::write(stream, answer.text, "Corvane assistant");
+    else
+        platform::console::writeToStreams(stream, answer.text);
+}
+
 // The check's lines as they come, to the caller's output or console; started with neither (from
 // the desktop), they are shown together in one message box at the end.
 class CheckOutput {
@@ -56,12 +69,7 @@ private:
 int main(int argc, char* argv[])
 {
     if (const auto answer = Startup::answerCommandLine(argc, argv)) {
-        using platform::console::Stream;
-        const Stream stream = answer->isError ? Stream::Error : Stream::Output;
-        if (!answer->text.empty() && answer->boxWhenUnread)
-            platform::console::write(stream, answer->text, "Corvane assistant");
-        else if (!answer->text.empty())
-            platform::console::writeToStreams(stream, answer->text);
+        say(*answer);
         return answer->exitCode;
     }
     if (const auto seconds = Startup::checkRequest(argc, argv)) {
