@@ -11,6 +11,7 @@
 #include <ctime>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include "localclock.h"
 #include "paths.h"
@@ -95,8 +96,8 @@ QByteArray formatted(const char* format, ...)
     return text;
 }
 
-// Writes one whole line; the caller holds the lock.
-void writeLine(const char* tag, const char* format, va_list args)
+// One whole line, stamped now.
+QByteArray formatLine(const char* tag, const char* format, va_list args)
 {
     const platform::LocalTime now = platform::localTimeNow();
     const std::tm& local = now.fields;
@@ -104,9 +105,25 @@ void writeLine(const char* tag, const char* format, va_list args)
                                 local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, msecsOfDay(now), tag);
     line += vformatted(format, args);
     line += '\n';
-    g_logFile->write(line);
+    return line;
+}
+
+// The caller holds the lock and has the log open.
+void writeLines(const QByteArray& lines)
+{
+    g_logFile->write(lines);
     g_logFile->flush();
 }
+
+// Writes one whole line; the caller holds the lock.
+void writeLine(const char* tag, const char* format, va_list args)
+{
+    writeLines(formatLine(tag, format, args));
+}
+
+// This thread's lines held by its OperationLogBatch, and how many batches are open.
+thread_local QByteArray t_heldLines;
+thread_local int t_batchDepth = 0;
 
 void writeLine(const char* tag, const char* format, ...)
 {
@@ -167,8 +184,14 @@ void logPrintf(const char* tag, int level, const char* format, ...)
     if (logThreshold == 0 || level > logThreshold)
         return;
 
-    // Prefix, message and terminator are separate writes: one lock keeps each line whole
-    // and makes the first open happen once.
+    if (t_batchDepth > 0) {
+        va_list args;
+        va_start(args, format);
+        t_heldLines += formatLine(tag, format, args);
+        va_end(args);
+        return;
+    }
+    // One lock keeps each line whole and makes the first open happen once.
     std::lock_guard lock(operationLogLock());
     if (!g_logFile && !openOperationLog())
         return;
@@ -176,6 +199,24 @@ void logPrintf(const char* tag, int level, const char* format, ...)
     va_start(args, format);
     writeLine(tag, format, args);
     va_end(args);
+}
+
+OperationLogBatch::OperationLogBatch()
+{
+    ++t_batchDepth;
+}
+
+OperationLogBatch::~OperationLogBatch()
+{
+    if (--t_batchDepth > 0 || t_heldLines.isEmpty())
+        return;
+    const QByteArray lines = std::exchange(t_heldLines, QByteArray());
+    // Switched off meanwhile: nothing more is written.
+    if (!g_operationLogEnabled)
+        return;
+    std::lock_guard lock(operationLogLock());
+    if (g_logFile || openOperationLog())
+        writeLines(lines);
 }
 
 void fileMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message)

@@ -7,6 +7,17 @@
 // Messages above the fixed threshold (8) are not written; a null tag writes nothing.
 void logPrintf(const char* tag, int level, const char* format, ...) Q_ATTRIBUTE_FORMAT_PRINTF(3, 4);
 
+// While one lives on a thread, that thread's logPrintf lines are kept, each with the time it was
+// logged, and written together when the outermost one ends: publishing many favourites costs
+// one write instead of two flushed writes per favourite.
+class OperationLogBatch {
+public:
+    OperationLogBatch();
+    ~OperationLogBatch();
+    OperationLogBatch(const OperationLogBatch&) = delete;
+    OperationLogBatch& operator=(const OperationLogBatch&) = delete;
+};
+
 // Off: logPrintf writes nothing, and zrx_log.txt stays as the last run of the program left it
 // (the self-check is no run of its own). On by default.
 void setOperationLogEnabled(bool enabled);

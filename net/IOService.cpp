@@ -429,13 +429,15 @@ void IOService::forgetRemovals(const std::vector<ItemPtr>& items)
 
 int IOService::sendItems(const std::vector<ItemPtr>& items)
 {
+    // The publish's log lines are written once it is queued, so the link starts on it first.
+    const OperationLogBatch logLines;
     if (!isConnected()) {
         logPrintf("IOService::sendItems", 6, "not connect -1");
         return -1;
     }
     if (items.empty())
         return 0;
-    auto batch = std::make_shared<MessageBatch>();
+    auto batch = std::make_shared<MessageBatch>(&_frameCache);
     {
         const BatchScope scope(*batch);
         Command begin(ItemsBegin);
@@ -455,7 +457,7 @@ int IOService::sendItems(const std::vector<ItemPtr>& items)
     // The list counts as sent only when all of it went into the queue; a full queue (a display
     // that does not read) or a dropped link refuses it.
     const std::size_t size = batch->wireSize();
-    if (!enqueue(size, [batch](QByteArray& out) { return batch->nextPart(out); })) {
+    if (!enqueue(size, [batch](std::vector<QByteArray>& out) { return batch->nextPart(out); })) {
         logPrintf("IOService::sendItems", 6, "list of %d items not sent: %s", int(items.size()),
                   isConnected() ? "write queue full" : "not connected");
         return -1;

@@ -13,6 +13,7 @@
 
 #include "CommandCell.h"
 #include "CommandReader.h"
+#include "EncodedFrameCache.h"
 #include "HeartbeatLoop.h"
 #include "LinkTimings.h"
 #include "ReconnectingTcpClient.h"
@@ -109,4 +110,6 @@ private:
     // Counts connections, so an answer worked out off the link task goes to the link that asked.
     std::atomic<std::uint64_t> _linkRound{0};
     std::shared_ptr<ReplyGate> _replyGate;
+    // Icons' frames from one publish to the next.
+    EncodedFrameCache _frameCache;
 };

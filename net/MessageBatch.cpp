@@ -2,20 +2,44 @@
 
 #include "Command.h"
 
-void MessageBatch::add(std::uint16_t code, std::uint16_t value, const QByteArray& data)
+MessageBatch::MessageBatch(EncodedFrameCache* cache)
+    : _cache(cache)
 {
-    _wireSize += messageFramesSize(code, data.size());
-    _messages.push_back({code, value, data});
 }
 
-bool MessageBatch::nextPart(QByteArray& out)
+void MessageBatch::add(std::uint16_t code, std::uint16_t value, const QByteArray& data)
 {
-    out.resize(0);
-    while (_next < _messages.size() && std::size_t(out.size()) < kPartSize) {
+    _wireSize += messageFramesSize(code, int(data.size()));
+    auto cached = _cache ? _cache->entryFor(code, value, data) : nullptr;
+    if (cached)
+        _messages.push_back({code, value, QByteArray(), std::move(cached)});
+    else
+        _messages.push_back({code, value, data, nullptr});
+}
+
+bool MessageBatch::nextPart(std::vector<QByteArray>& out)
+{
+    out.clear();
+    std::size_t inPart = 0;
+    // Consecutive small messages share one buffer of their own.
+    bool inRun = false;
+    while (_next < _messages.size() && inPart < kPartSize) {
         Message& message = _messages[_next++];
-        appendMessageFrames(out, message.code, message.value, message.data);
+        if (message.cached) {
+            out.push_back(message.cached->frames());
+            inPart += std::size_t(out.back().size());
+            inRun = false;
+        } else {
+            if (!inRun)
+                out.emplace_back();
+            inRun = true;
+            QByteArray& run = out.back();
+            const qsizetype before = run.size();
+            appendMessageFrames(run, message.code, message.value, message.data);
+            inPart += std::size_t(run.size() - before);
+        }
         // Written messages let go of their payload at once.
-        message.data = QByteArray();
+        message = {};
     }
     return _next >= _messages.size();
 }

@@ -138,9 +138,8 @@ void TcpClient::writeNext()
         for (const auto& part : _urgentActive.parts)
             buffers.push_back(boost::asio::buffer(part.constData(), std::size_t(part.size())));
     } else {
-        const QByteArray* part = nullptr;
         try {
-            part = nextBulkPart();
+            addNextBulkPart(buffers);
         } catch (const std::exception& error) {
             // Half a message cannot be finished: the link starts again and the display gets
             // everything anew after the reconnect.
@@ -148,8 +147,6 @@ void TcpClient::writeNext()
             onWriteFailed(boost::system::errc::make_error_code(boost::system::errc::not_enough_memory));
             return;
         }
-        if (part)
-            buffers.push_back(boost::asio::buffer(part->constData(), std::size_t(part->size())));
     }
     _writing = true;
     boost::asio::async_write(
@@ -180,11 +177,10 @@ void TcpClient::writeNext()
                 }
                 onWritten = std::move(active.onWritten);
                 active = {};
-                if (!urgent)
+                if (!urgent) {
                     _bulkUnderWay = false;
-                // One unusually large message does not keep its room for good.
-                if (_madePart.capacity() > int(kMadePartRoom))
-                    _madePart = QByteArray();
+                    _madePart.clear();
+                }
             }
             if (onWritten)
                 onWritten();
@@ -192,17 +188,18 @@ void TcpClient::writeNext()
         });
 }
 
-const QByteArray* TcpClient::nextBulkPart()
+void TcpClient::addNextBulkPart(std::vector<boost::asio::const_buffer>& buffers)
 {
     if (_bulkActive.makePart) {
-        if (_madePart.capacity() < int(kMadePartRoom))
-            _madePart.reserve(int(kMadePartRoom));
         _bulkActive.lastMade = _bulkActive.makePart(_madePart);
-        return &_madePart;
+        for (const auto& made : _madePart)
+            buffers.push_back(boost::asio::buffer(made.constData(), std::size_t(made.size())));
+        return;
     }
-    if (_bulkActive.nextPart < _bulkActive.parts.size())
-        return &_bulkActive.parts[_bulkActive.nextPart];
-    return nullptr;
+    if (_bulkActive.nextPart < _bulkActive.parts.size()) {
+        const QByteArray& part = _bulkActive.parts[_bulkActive.nextPart];
+        buffers.push_back(boost::asio::buffer(part.constData(), std::size_t(part.size())));
+    }
 }
 
 void TcpClient::onWriteFailed(const boost::system::error_code&) {}
@@ -217,6 +214,7 @@ void TcpClient::dropQueue()
     _urgentActive = {};
     _bulkActive = {};
     _bulkUnderWay = false;
+    _madePart.clear();
 }
 
 bool TcpClient::shutdownSend()

@@ -27,8 +27,6 @@ public:
     static constexpr std::size_t kMaxQueuedBytes = 32u * 1024 * 1024;
     // Room kept for replies and heartbeats once item messages have filled the queue.
     static constexpr std::size_t kUrgentHeadroom = 1024u * 1024;
-    // Room of the buffer item messages' parts are made in, kept between parts and publishes.
-    static constexpr std::size_t kMadePartRoom = 256u * 1024;
 
     TcpClient();
     ~TcpClient() override;
@@ -47,10 +45,10 @@ public:
     // on the link's executor; onWritten runs there once the last part was written. False, with
     // nothing queued, when the link is down or the queue would go over its bound.
     bool enqueue(std::vector<QByteArray> parts, Lane lane, std::function<void()> onWritten = {});
-    // Makes the next part of a message on the link's executor, into a buffer the link uses again
-    // for every part, each part ending at a boundary where other messages may pass; returns true
+    // Makes the next part of a message on the link's executor, as buffers written in order by one
+    // gathered write, each part ending at a boundary where other messages may pass; returns true
     // when that part was the last.
-    using PartMaker = std::function<bool(QByteArray& out)>;
+    using PartMaker = std::function<bool(std::vector<QByteArray>& out)>;
     // As above for an item message of exactly size bytes whose parts are made only as they are
     // written: nothing of it is encoded or copied on the caller's thread.
     bool enqueue(std::size_t size, PartMaker makePart, std::function<void()> onWritten = {});
@@ -81,8 +79,8 @@ private:
         std::size_t unaccounted = 0; // of size, what is still counted in the queue's bytes
     };
     bool enqueuePending(Pending pending, Lane lane);
-    // The bytes of the bulk message's next part; null when it has none left.
-    const QByteArray* nextBulkPart();
+    // Adds the buffers of the bulk message's next part; none when it has none left.
+    void addNextBulkPart(std::vector<boost::asio::const_buffer>& buffers);
     void writeNext();
     void dropQueue();
 
@@ -104,8 +102,8 @@ private:
     Pending _urgentActive;
     Pending _bulkActive;
     bool _bulkUnderWay = false;
-    // Where made parts are encoded; its room is kept from one part and one publish to the next.
-    QByteArray _madePart;
+    // The buffers of the made part being written.
+    std::vector<QByteArray> _madePart;
 };
 
 } // namespace tessel::net_

@@ -45,12 +45,14 @@ void Command::appendFramesTo(QByteArray& out) const
 
 std::size_t messageFramesSize(std::uint16_t code, int dataSize)
 {
-    FrameFields fields{code, commandAttributes(code), 0, 0, nullptr, 0};
-    const int count = std::max(1, (dataSize + kCellDataSize - 1) / kCellDataSize);
-    std::size_t size = 0;
-    for (int i = 0; i < count; ++i) {
-        fields.dataSize = std::min(kCellDataSize, dataSize - i * kCellDataSize);
-        size += frameSize(fields);
+    // Every cell but the last is full; an empty payload still goes as one cell.
+    FrameFields fields{code, commandAttributes(code), 0, 0, nullptr, kCellDataSize};
+    const int fullCells = std::max(0, dataSize) / kCellDataSize;
+    const int rest = std::max(0, dataSize) % kCellDataSize;
+    std::size_t size = std::size_t(fullCells) * std::size_t(frameSize(fields));
+    if (rest > 0 || fullCells == 0) {
+        fields.dataSize = rest;
+        size += std::size_t(frameSize(fields));
     }
     return size;
 }

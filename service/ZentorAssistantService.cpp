@@ -194,6 +194,7 @@ void ZentorAssistantService::takeDisplay()
 
 int ZentorAssistantService::onStartMenuItemsAdd(const std::vector<StartMenuItemPtr>& items)
 {
+    const OperationLogBatch logLines;
     qDebug() << "onStartMenuItemsAdd";
     for (const auto& item : items) {
         qDebug() << "item=" << item->displayName;
