@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace tessel::net_ {
 
@@ -43,8 +44,18 @@ bool TcpClient::enqueue(std::vector<QByteArray> parts, Lane lane, std::function<
     Pending pending;
     for (const auto& part : parts)
         pending.size += std::size_t(part.size());
-    pending.parts = std::move(parts);
     pending.onWritten = std::move(onWritten);
+    if (lane == Lane::Urgent) {
+        pending.parts = std::move(parts);
+    } else {
+        // Each given part is one made part: other messages may pass between them.
+        pending.makePart = [parts = std::move(parts), next = std::size_t(0)](std::vector<QByteArray>& out) mutable {
+            out.clear();
+            if (next < parts.size())
+                out.push_back(std::exchange(parts[next++], QByteArray()));
+            return next >= parts.size();
+        };
+    }
     return enqueuePending(std::move(pending), lane);
 }
 
@@ -114,32 +125,41 @@ void TcpClient::setConnected(bool connected)
 
 void TcpClient::writeNext()
 {
-    if (_writing || !_connected.load())
-        return;
-    bool urgent = false;
-    {
-        std::lock_guard lock(_queueLock);
-        if (_sendShut)
-            return;
-        if (!_urgent.empty()) {
-            _urgentActive = std::move(_urgent.front());
-            _urgent.pop_front();
-            urgent = true;
-        } else if (!_bulkUnderWay) {
-            if (_bulk.empty())
+    while (!_writing && _connected.load()) {
+        bool replyWaiting = false;
+        bool urgent = false;
+        {
+            std::lock_guard lock(_queueLock);
+            if (_sendShut)
                 return;
-            _bulkActive = std::move(_bulk.front());
-            _bulk.pop_front();
-            _bulkUnderWay = true;
+            replyWaiting = !_urgent.empty();
+            // Replies go at a boundary of the item message under way: before its next part.
+            if (replyWaiting && (!_bulkUnderWay || _frontWritten == 0)) {
+                _urgentActive = std::move(_urgent.front());
+                _urgent.pop_front();
+                urgent = true;
+            } else {
+                replyWaiting = replyWaiting && _bulkUnderWay;
+                if (!_bulkUnderWay) {
+                    if (_bulk.empty())
+                        return;
+                    _bulkActive = std::move(_bulk.front());
+                    _bulk.pop_front();
+                    _bulkUnderWay = true;
+                    _bulkAllMade = false;
+                }
+            }
         }
-    }
-    std::vector<boost::asio::const_buffer> buffers;
-    if (urgent) {
-        for (const auto& part : _urgentActive.parts)
-            buffers.push_back(boost::asio::buffer(part.constData(), std::size_t(part.size())));
-    } else {
+        if (urgent) {
+            writeUrgent();
+            return;
+        }
+        std::vector<boost::asio::const_buffer> buffers;
         try {
-            addNextBulkPart(buffers);
+            if (!nextBulkBuffers(replyWaiting, buffers)) {
+                finishActive(false);
+                continue;
+            }
         } catch (const std::exception& error) {
             // Half a message cannot be finished: the link starts again and the display gets
             // everything anew after the reconnect.
@@ -147,59 +167,127 @@ void TcpClient::writeNext()
             onWriteFailed(boost::system::errc::make_error_code(boost::system::errc::not_enough_memory));
             return;
         }
-    }
-    _writing = true;
-    boost::asio::async_write(
-        _socket, buffers, [this, urgent, connection = _connection](const boost::system::error_code& error, std::size_t written) {
+        _writing = true;
+        // As much as the socket takes now; what is left goes in the next write, unless a reply
+        // waits for the part's end.
+        _socket.async_write_some(buffers, [this, connection = _connection](const boost::system::error_code& error,
+                                                                           std::size_t written) {
             if (connection != _connection)
                 return; // a write of a connection closed meanwhile
             _writing = false;
-            Pending& active = urgent ? _urgentActive : _bulkActive;
             {
                 std::lock_guard lock(_queueLock);
-                const std::size_t counted = std::min(written, active.unaccounted);
-                active.unaccounted -= counted;
+                const std::size_t counted = std::min(written, _bulkActive.unaccounted);
+                _bulkActive.unaccounted -= counted;
                 _queued -= counted;
             }
             if (error) {
                 onWriteFailed(error);
                 return;
             }
-            bool finished = true;
-            if (!urgent)
-                finished = active.makePart ? active.lastMade : ++active.nextPart >= active.parts.size();
-            std::function<void()> onWritten;
-            if (finished) {
-                {
-                    // A message that came out shorter than announced leaves nothing counted.
-                    std::lock_guard lock(_queueLock);
-                    _queued -= active.unaccounted;
-                }
-                onWritten = std::move(active.onWritten);
-                active = {};
-                if (!urgent) {
-                    _bulkUnderWay = false;
-                    _madePart.clear();
-                }
+            consumeBulk(written);
+            if (_bulkAllMade && _made.empty())
+                finishActive(false);
+            writeNext();
+        });
+        return;
+    }
+}
+
+void TcpClient::writeUrgent()
+{
+    std::vector<boost::asio::const_buffer> buffers;
+    for (const auto& part : _urgentActive.parts)
+        buffers.push_back(boost::asio::buffer(part.constData(), std::size_t(part.size())));
+    _writing = true;
+    boost::asio::async_write(
+        _socket, buffers, [this, connection = _connection](const boost::system::error_code& error, std::size_t written) {
+            if (connection != _connection)
+                return; // a write of a connection closed meanwhile
+            _writing = false;
+            {
+                std::lock_guard lock(_queueLock);
+                const std::size_t counted = std::min(written, _urgentActive.unaccounted);
+                _urgentActive.unaccounted -= counted;
+                _queued -= counted;
             }
-            if (onWritten)
-                onWritten();
+            if (error) {
+                onWriteFailed(error);
+                return;
+            }
+            finishActive(true);
             writeNext();
         });
 }
 
-void TcpClient::addNextBulkPart(std::vector<boost::asio::const_buffer>& buffers)
+bool TcpClient::nextBulkBuffers(bool replyWaiting, std::vector<boost::asio::const_buffer>& buffers)
 {
-    if (_bulkActive.makePart) {
-        _bulkActive.lastMade = _bulkActive.makePart(_madePart);
-        for (const auto& made : _madePart)
-            buffers.push_back(boost::asio::buffer(made.constData(), std::size_t(made.size())));
-        return;
+    // Parts are made ahead only while nothing waits for their end.
+    while (!_bulkAllMade && (_made.empty() || (!replyWaiting && _madeBytes < kWriteAhead))) {
+        MadePart part;
+        _bulkAllMade = _bulkActive.makePart(part.buffers);
+        for (const auto& buffer : part.buffers)
+            part.size += std::size_t(buffer.size());
+        if (part.size == 0)
+            continue;
+        _madeBytes += part.size;
+        _made.push_back(std::move(part));
     }
-    if (_bulkActive.nextPart < _bulkActive.parts.size()) {
-        const QByteArray& part = _bulkActive.parts[_bulkActive.nextPart];
-        buffers.push_back(boost::asio::buffer(part.constData(), std::size_t(part.size())));
+    std::size_t skip = _frontWritten;
+    std::size_t bytes = 0;
+    for (const MadePart& part : _made) {
+        for (const QByteArray& buffer : part.buffers) {
+            const std::size_t size = std::size_t(buffer.size());
+            if (skip >= size) {
+                skip -= size;
+                continue;
+            }
+            buffers.push_back(boost::asio::buffer(buffer.constData() + skip, size - skip));
+            bytes += size - skip;
+            skip = 0;
+            if (buffers.size() >= kMaxWriteBuffers || bytes >= kWriteAhead)
+                return true;
+        }
+        if (replyWaiting)
+            break;
     }
+    return !buffers.empty();
+}
+
+void TcpClient::consumeBulk(std::size_t written)
+{
+    _madeBytes -= std::min(written, _madeBytes);
+    while (written > 0 && !_made.empty()) {
+        const std::size_t left = _made.front().size - _frontWritten;
+        const std::size_t taken = std::min(left, written);
+        _frontWritten += taken;
+        written -= taken;
+        if (_frontWritten == _made.front().size) {
+            _made.pop_front();
+            _frontWritten = 0;
+        }
+    }
+}
+
+void TcpClient::finishActive(bool urgent)
+{
+    Pending& active = urgent ? _urgentActive : _bulkActive;
+    {
+        // A message that came out shorter than announced leaves nothing counted.
+        std::lock_guard lock(_queueLock);
+        _queued -= active.unaccounted;
+    }
+    std::function<void()> onWritten = std::move(active.onWritten);
+    active = {};
+    if (!urgent) {
+        _bulkUnderWay = false;
+        _bulkAllMade = false;
+        _made.clear();
+        _madeBytes = 0;
+        _frontWritten = 0;
+    }
+    if (onWritten)
+        onWritten();
 }
 
 void TcpClient::onWriteFailed(const boost::system::error_code&) {}
@@ -214,7 +302,10 @@ void TcpClient::dropQueue()
     _urgentActive = {};
     _bulkActive = {};
     _bulkUnderWay = false;
-    _madePart.clear();
+    _bulkAllMade = false;
+    _made.clear();
+    _madeBytes = 0;
+    _frontWritten = 0;
 }
 
 bool TcpClient::shutdownSend()

@@ -70,18 +70,30 @@ protected:
 
 private:
     struct Pending {
-        std::vector<QByteArray> parts;
+        std::vector<QByteArray> parts; // urgent messages: written whole, by one gathered write
         std::size_t size = 0;
         std::function<void()> onWritten;
-        std::size_t nextPart = 0; // item messages go one part at a time, so replies can pass between
-        PartMaker makePart;       // in place of parts: made on the link executor as they go
-        bool lastMade = false;
+        PartMaker makePart;          // item messages: their parts, made on the link executor as they go
         std::size_t unaccounted = 0; // of size, what is still counted in the queue's bytes
     };
+    // A made part of the item message under way: the boundary other messages may pass at is its end.
+    struct MadePart {
+        std::vector<QByteArray> buffers;
+        std::size_t size = 0;
+    };
+    // Most buffers and bytes one write hands the socket.
+    static constexpr std::size_t kMaxWriteBuffers = 64;
+    static constexpr std::size_t kWriteAhead = 1024u * 1024;
+
     bool enqueuePending(Pending pending, Lane lane);
-    // Adds the buffers of the bulk message's next part; none when it has none left.
-    void addNextBulkPart(std::vector<boost::asio::const_buffer>& buffers);
     void writeNext();
+    void writeUrgent();
+    // The item message's next buffers: as far as the socket takes while no reply waits, else only
+    // to the end of the part begun. False when nothing of it is left to write.
+    bool nextBulkBuffers(bool replyWaiting, std::vector<boost::asio::const_buffer>& buffers);
+    void consumeBulk(std::size_t written);
+    // The message's accounting ended and its onWritten run; the lane is free again.
+    void finishActive(bool urgent);
     void dropQueue();
 
     boost::asio::io_context _io;
@@ -97,13 +109,16 @@ private:
     std::deque<Pending> _urgent;
     std::deque<Pending> _bulk;
     std::size_t _queued = 0;
-    // Link executor only: the urgent message being written, and the item message under way.
+    // Link executor only: the urgent message being written, and the item message under way with
+    // its parts made ahead of the socket.
     bool _writing = false;
     Pending _urgentActive;
     Pending _bulkActive;
     bool _bulkUnderWay = false;
-    // The buffers of the made part being written.
-    std::vector<QByteArray> _madePart;
+    bool _bulkAllMade = false;
+    std::deque<MadePart> _made;
+    std::size_t _madeBytes = 0;    // of the parts in _made, what is not written yet
+    std::size_t _frontWritten = 0; // of the first part in _made
 };
 
 } // namespace tessel::net_
