@@ -99,6 +99,32 @@ TEST(OperationLog, FormatEndingInALineBreakLeavesAnEmptyLine)
     EXPECT_TRUE(operationLog().contains("[MainDialog::slot_syncAction()]======>[T8T7T3]: TRY TO SYNC APPS.\n\n"));
 }
 
+// A batch holds its thread's lines until the outermost batch ends, then writes them in order;
+// other threads' lines go straight out meanwhile.
+TEST(OperationLog, BatchWritesItsLinesInOrderWhenTheOutermostEnds)
+{
+    {
+        const OperationLogBatch outer;
+        logPrintf("batch", 6, "batched one");
+        {
+            const OperationLogBatch inner;
+            logPrintf("batch", 6, "batched two");
+        }
+        std::thread([] { logPrintf("other", 6, "unbatched from another thread"); }).join();
+        EXPECT_FALSE(operationLog().contains("batched one"));
+        EXPECT_TRUE(operationLog().contains("unbatched from another thread"));
+        logPrintf("batch", 9, "batched above the threshold");
+    }
+    const QString log = operationLog();
+    const QStringList lines = log.split('\n');
+    const auto one = lines.indexOf(QRegularExpression(".*\\[batch\\(\\)\\]batched one$"));
+    const auto two = lines.indexOf(QRegularExpression(".*\\[batch\\(\\)\\]batched two$"));
+    ASSERT_GE(one, 0) << log.toStdString();
+    EXPECT_EQ(two, one + 1);
+    EXPECT_TRUE(operationLine.match(lines[one]).hasMatch());
+    EXPECT_FALSE(log.contains("above the threshold"));
+}
+
 TEST(Logs, LinesFromManyThreadsStayWhole)
 {
     constexpr int threads = 6;

@@ -156,3 +156,46 @@ TEST_F(ItemMessages, LargeListArrivesWholeAcrossWriteParts)
         next += iconCells + 2;
     }
 }
+
+// A list published again goes out from frames kept since the first time, yet always carries the
+// icons as they are now: one changed in place since, and one new in place of a removed item.
+TEST_F(ItemMessages, ListPublishedAgainCarriesTheIconsAsTheyAreNow)
+{
+    auto iconOf = [](int seed) {
+        QByteArray icon(4000, Qt::Uninitialized);
+        for (int b = 0; b < icon.size(); ++b)
+            icon[b] = char(b * 31 + seed);
+        return icon;
+    };
+    std::vector<StartMenuItemPtr> items{single("Kept", iconOf(1)), single("Changed", iconOf(2)),
+                                        single("Removed", iconOf(3))};
+    connect();
+    auto publishAndRead = [&] {
+        const std::size_t before = received().size();
+        const int iconCells = cellCount(items[0]->icon);
+        const std::size_t count = 2 + items.size() * std::size_t(iconCells + 2);
+        EXPECT_EQ(service.sendItems(items), 0);
+        EXPECT_TRUE(waitReceived(before + count));
+        const auto cells = received();
+        std::vector<QByteArray> icons;
+        for (std::size_t i = before; i < cells.size(); ++i) {
+            if (cells[i]->code() == ItemBegin)
+                icons.emplace_back();
+            else if (cells[i]->code() == ItemIcon)
+                icons.back() += cells[i]->data();
+        }
+        return icons;
+    };
+    const auto first = publishAndRead();
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_EQ(first[1], iconOf(2));
+
+    items[1]->icon[0] = 'X';
+    items[2] = single("New", iconOf(4));
+    const auto second = publishAndRead();
+    ASSERT_EQ(second.size(), 3u);
+    EXPECT_EQ(second[0], iconOf(1));
+    EXPECT_EQ(second[1], items[1]->icon);
+    EXPECT_EQ(second[1][0], 'X');
+    EXPECT_EQ(second[2], iconOf(4));
+}
