@@ -75,14 +75,19 @@ int msecsOfDay(const platform::LocalTime& now)
 // is, so UTF-8 text stays UTF-8.
 QByteArray vformatted(const char* format, va_list args)
 {
-    va_list measure;
-    va_copy(measure, args);
-    const int size = std::vsnprintf(nullptr, 0, format, measure);
-    va_end(measure);
-    if (size <= 0)
-        return {};
-    QByteArray text(size, '\0');
-    std::vsnprintf(text.data(), std::size_t(size) + 1, format, args);
+    // Most lines fit the stack buffer and are formatted once; longer ones a second time, measured.
+    char buffer[512];
+    va_list again;
+    va_copy(again, args);
+    const int size = std::vsnprintf(buffer, sizeof buffer, format, args);
+    QByteArray text;
+    if (size > 0 && std::size_t(size) < sizeof buffer) {
+        text = QByteArray(buffer, size);
+    } else if (size > 0) {
+        text = QByteArray(size, '\0');
+        std::vsnprintf(text.data(), std::size_t(size) + 1, format, again);
+    }
+    va_end(again);
     return text;
 }
 

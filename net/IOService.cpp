@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <exception>
 #include <unordered_map>
+#include <utility>
 
 #include "BigEndian.h"
 #include "Command.h"
@@ -163,24 +164,29 @@ int IOService::sendCells(std::vector<CommandCell>& cells)
 }
 
 namespace {
-// While a list of items is being published on this thread, its messages collect here and the
-// whole list is queued at once: never half a list on the wire, and its frames are made on the
-// link task as they are written.
-thread_local MessageBatch* t_batch = nullptr;
+// While a list of items is being published on this thread, its messages collect in the batch and
+// the whole list is queued at once: never half a list on the wire, and its frames are made on the
+// link task as they are written. Its items' log lines are written once it is queued, so that the
+// link starts on it first.
+struct Publishing {
+    MessageBatch batch;
+    std::vector<QByteArray> loggedNames;
+};
+thread_local Publishing* t_publishing = nullptr;
 
-// Collects this thread's messages into the batch for as long as it lives, also when one throws.
-struct BatchScope {
-    explicit BatchScope(MessageBatch& batch) { t_batch = &batch; }
-    ~BatchScope() { t_batch = nullptr; }
-    BatchScope(const BatchScope&) = delete;
-    BatchScope& operator=(const BatchScope&) = delete;
+// Collects this thread's messages for as long as it lives, also when one throws.
+struct PublishingScope {
+    explicit PublishingScope(Publishing& publishing) { t_publishing = &publishing; }
+    ~PublishingScope() { t_publishing = nullptr; }
+    PublishingScope(const PublishingScope&) = delete;
+    PublishingScope& operator=(const PublishingScope&) = delete;
 };
 } // namespace
 
 bool IOService::sendCommand(Command& command)
 {
-    if (t_batch) {
-        t_batch->add(command.code(), command.value(), command.data());
+    if (t_publishing) {
+        t_publishing->batch.add(command.code(), command.value(), command.data());
         return true;
     }
     auto& cells = command.cells();
@@ -437,9 +443,9 @@ int IOService::sendItems(const std::vector<ItemPtr>& items)
     }
     if (items.empty())
         return 0;
-    auto batch = std::make_shared<MessageBatch>(&_frameCache);
+    auto publishing = std::make_shared<Publishing>(Publishing{MessageBatch(&_frameCache), {}});
     {
-        const BatchScope scope(*batch);
+        const PublishingScope scope(*publishing);
         Command begin(ItemsBegin);
         begin.setValue(int(items.size()));
         sendCommand(begin);
@@ -456,8 +462,13 @@ int IOService::sendItems(const std::vector<ItemPtr>& items)
     forgetRemovals(items);
     // The list counts as sent only when all of it went into the queue; a full queue (a display
     // that does not read) or a dropped link refuses it.
-    const std::size_t size = batch->wireSize();
-    if (!enqueue(size, [batch](std::vector<QByteArray>& out) { return batch->nextPart(out); })) {
+    const std::size_t size = publishing->batch.wireSize();
+    const bool queued = enqueue(size, [publishing](std::vector<QByteArray>& out) { return publishing->batch.nextPart(out); });
+    for (const QByteArray& name : std::exchange(publishing->loggedNames, {})) {
+        logPrintf("IOService::sendSingleItem", 6, "sendSingleItem start");
+        logPrintf("IOService::sendSingleItem", 6, "sendSingleItem displayName(%s)", name.constData());
+    }
+    if (!queued) {
         logPrintf("IOService::sendItems", 6, "list of %d items not sent: %s", int(items.size()),
                   isConnected() ? "write queue full" : "not connected");
         return -1;
@@ -474,7 +485,9 @@ int IOService::sendItem(const ItemPtr& item)
 
 int IOService::sendSingleItem(const ItemPtr& item)
 {
-    logPrintf("IOService::sendSingleItem", 6, "sendSingleItem start");
+    // Inside a publish the lines wait until the list is queued.
+    if (!t_publishing)
+        logPrintf("IOService::sendSingleItem", 6, "sendSingleItem start");
     if (!item->children.empty())
         throw std::logic_error("Call sendSingleItem with start menu item group!");
     const int n = cellCount(item->icon);
@@ -495,7 +508,10 @@ int IOService::sendSingleItem(const ItemPtr& item)
     end.setData(name);
     if (!sendCommand(end))
         return -1;
-    logPrintf("IOService::sendSingleItem", 6, "sendSingleItem displayName(%s)", item->displayName.toUtf8().constData());
+    if (t_publishing)
+        t_publishing->loggedNames.push_back(name);
+    else
+        logPrintf("IOService::sendSingleItem", 6, "sendSingleItem displayName(%s)", name.constData());
     return 0;
 }
 

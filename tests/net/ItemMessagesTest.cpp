@@ -2,7 +2,9 @@
 
 #include "Command.h"
 #include "LinkFixture.h"
+#include "Logging.h"
 #include "StartMenuItem.h"
+#include "Waiting.h"
 
 namespace {
 
@@ -198,4 +200,20 @@ TEST_F(ItemMessages, ListPublishedAgainCarriesTheIconsAsTheyAreNow)
     EXPECT_EQ(second[1], items[1]->icon);
     EXPECT_EQ(second[1][0], 'X');
     EXPECT_EQ(second[2], iconOf(4));
+}
+
+// Each published item leaves its two lines in the operation log, in the list's order.
+TEST_F(ItemMessages, PublishLogsEachItemInOrder)
+{
+    connect();
+    ASSERT_EQ(service.sendItems({single("Első", "a"), group("Folder", {single("Второй", "b")})}), 0);
+    const QStringList lines = corvane::test::readTextFile(dataFolderPath() + "/zrx_log.txt").split('\n');
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < lines.size() && at < 0; ++i)
+        at = lines[i].endsWith("]sendSingleItem displayName(Első)") ? i : -1;
+    ASSERT_GE(at, 1) << lines.join('\n').toStdString();
+    ASSERT_LT(at + 2, lines.size());
+    EXPECT_TRUE(lines[at - 1].endsWith("[IOService::sendSingleItem()]sendSingleItem start"));
+    EXPECT_TRUE(lines[at + 1].endsWith("[IOService::sendSingleItem()]sendSingleItem start"));
+    EXPECT_TRUE(lines[at + 2].endsWith("[IOService::sendSingleItem()]sendSingleItem displayName(Второй)"));
 }
