@@ -69,7 +69,9 @@ TEST(SerialLink, PortSettingsNameDevices)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"COM1", "/dev/ttyS0"}, {"COM3", "/dev/ttyS2"}, {"COM12", "/dev/ttyS11"},
-        {"/dev/pts/7", "/dev/pts/7"}, {"ttyUSB0", "/dev/ttyUSB0"}, {"com1", "/dev/com1"},
+        {"COM123456789", "/dev/ttyS123456788"}, {"/dev/pts/7", "/dev/pts/7"}, {"ttyUSB0", "/dev/ttyUSB0"},
+        {"com1", "/dev/com1"}, {"COM0", "/dev/COM0"}, {"COM01", "/dev/COM01"}, {"COM", "/dev/COM"},
+        {"COM1x", "/dev/COM1x"}, {"COM1234567890", "/dev/COM1234567890"},
     };
     for (const auto& [setting, device] : cases)
         EXPECT_EQ(SerialLink::devicePath(setting), device) << setting;
