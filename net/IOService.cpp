@@ -169,7 +169,7 @@ namespace {
 // link task as they are written. Its items' log lines are written once it is queued, so that the
 // link starts on it first.
 struct Publishing {
-    MessageBatch batch;
+    std::shared_ptr<MessageBatch> batch; // shared with the link task, which writes it
     std::vector<QByteArray> loggedNames;
 };
 thread_local Publishing* t_publishing = nullptr;
@@ -186,7 +186,7 @@ struct PublishingScope {
 bool IOService::sendCommand(Command& command)
 {
     if (t_publishing) {
-        t_publishing->batch.add(command.code(), command.value(), command.data());
+        t_publishing->batch->add(command.code(), command.value(), command.data());
         return true;
     }
     auto& cells = command.cells();
@@ -443,9 +443,9 @@ int IOService::sendItems(const std::vector<ItemPtr>& items)
     }
     if (items.empty())
         return 0;
-    auto publishing = std::make_shared<Publishing>(Publishing{MessageBatch(&_frameCache), {}});
+    Publishing publishing{std::make_shared<MessageBatch>(_frameCache), {}};
     {
-        const PublishingScope scope(*publishing);
+        const PublishingScope scope(publishing);
         Command begin(ItemsBegin);
         begin.setValue(int(items.size()));
         sendCommand(begin);
@@ -462,9 +462,9 @@ int IOService::sendItems(const std::vector<ItemPtr>& items)
     forgetRemovals(items);
     // The list counts as sent only when all of it went into the queue; a full queue (a display
     // that does not read) or a dropped link refuses it.
-    const std::size_t size = publishing->batch.wireSize();
-    const bool queued = enqueue(size, [publishing](std::vector<QByteArray>& out) { return publishing->batch.nextPart(out); });
-    for (const QByteArray& name : std::exchange(publishing->loggedNames, {})) {
+    const std::size_t size = publishing.batch->wireSize();
+    const bool queued = enqueue(size, [batch = publishing.batch](std::vector<QByteArray>& out) { return batch->nextPart(out); });
+    for (const QByteArray& name : publishing.loggedNames) {
         logPrintf("IOService::sendSingleItem", 6, "sendSingleItem start");
         logPrintf("IOService::sendSingleItem", 6, "sendSingleItem displayName(%s)", name.constData());
     }

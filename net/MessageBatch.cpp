@@ -2,7 +2,7 @@
 
 #include "Command.h"
 
-MessageBatch::MessageBatch(EncodedFrameCache* cache)
+MessageBatch::MessageBatch(EncodedFrameCache& cache)
     : _cache(cache)
 {
 }
@@ -10,7 +10,7 @@ MessageBatch::MessageBatch(EncodedFrameCache* cache)
 void MessageBatch::add(std::uint16_t code, std::uint16_t value, const QByteArray& data)
 {
     _wireSize += messageFramesSize(code, int(data.size()));
-    auto cached = _cache ? _cache->entryFor(code, value, data) : nullptr;
+    auto cached = _cache.entryFor(code, value, data);
     if (cached)
         _messages.push_back({code, value, QByteArray(), std::move(cached)});
     else

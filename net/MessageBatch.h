@@ -18,8 +18,7 @@ public:
     // wait for at most about this many bytes.
     static constexpr std::size_t kPartSize = 128 * 1024;
 
-    // Without a cache every message is made as it is written.
-    explicit MessageBatch(EncodedFrameCache* cache = nullptr);
+    explicit MessageBatch(EncodedFrameCache& cache);
 
     void add(std::uint16_t code, std::uint16_t value, const QByteArray& data);
     bool empty() const { return _messages.empty(); }
@@ -38,7 +37,7 @@ private:
         QByteArray data;
         std::shared_ptr<EncodedFrameCache::Entry> cached;
     };
-    EncodedFrameCache* _cache;
+    EncodedFrameCache& _cache;
     std::vector<Message> _messages;
     std::size_t _next = 0;
     std::size_t _wireSize = 0;

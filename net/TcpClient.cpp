@@ -223,14 +223,13 @@ void TcpClient::writeUrgent()
 bool TcpClient::nextBulkBuffers(bool replyWaiting, std::vector<boost::asio::const_buffer>& buffers)
 {
     // Parts are made ahead only while nothing waits for their end.
-    while (!_bulkAllMade && (_made.empty() || (!replyWaiting && _madeBytes < kWriteAhead))) {
+    while (!_bulkAllMade && (_made.empty() || (!replyWaiting && madeAhead() < kWriteAhead))) {
         MadePart part;
         _bulkAllMade = _bulkActive.makePart(part.buffers);
         for (const auto& buffer : part.buffers)
             part.size += std::size_t(buffer.size());
         if (part.size == 0)
             continue;
-        _madeBytes += part.size;
         _made.push_back(std::move(part));
     }
     std::size_t skip = _frontWritten;
@@ -256,7 +255,6 @@ bool TcpClient::nextBulkBuffers(bool replyWaiting, std::vector<boost::asio::cons
 
 void TcpClient::consumeBulk(std::size_t written)
 {
-    _madeBytes -= std::min(written, _madeBytes);
     while (written > 0 && !_made.empty()) {
         const std::size_t left = _made.front().size - _frontWritten;
         const std::size_t taken = std::min(left, written);
@@ -267,6 +265,14 @@ void TcpClient::consumeBulk(std::size_t written)
             _frontWritten = 0;
         }
     }
+}
+
+std::size_t TcpClient::madeAhead() const
+{
+    std::size_t bytes = 0;
+    for (const MadePart& part : _made)
+        bytes += part.size;
+    return bytes - _frontWritten;
 }
 
 void TcpClient::finishActive(bool urgent)
@@ -283,7 +289,6 @@ void TcpClient::finishActive(bool urgent)
         _bulkUnderWay = false;
         _bulkAllMade = false;
         _made.clear();
-        _madeBytes = 0;
         _frontWritten = 0;
     }
     if (onWritten)
@@ -304,7 +309,6 @@ void TcpClient::dropQueue()
     _bulkUnderWay = false;
     _bulkAllMade = false;
     _made.clear();
-    _madeBytes = 0;
     _frontWritten = 0;
 }
 

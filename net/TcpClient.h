@@ -92,6 +92,8 @@ private:
     // to the end of the part begun. False when nothing of it is left to write.
     bool nextBulkBuffers(bool replyWaiting, std::vector<boost::asio::const_buffer>& buffers);
     void consumeBulk(std::size_t written);
+    // Of the parts made ahead, the bytes not written yet.
+    std::size_t madeAhead() const;
     // The message's accounting ended and its onWritten run; the lane is free again.
     void finishActive(bool urgent);
     void dropQueue();
@@ -117,7 +119,6 @@ private:
     bool _bulkUnderWay = false;
     bool _bulkAllMade = false;
     std::deque<MadePart> _made;
-    std::size_t _madeBytes = 0;    // of the parts in _made, what is not written yet
     std::size_t _frontWritten = 0; // of the first part in _made
 };
 
